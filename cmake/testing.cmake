@@ -1,0 +1,43 @@
+# Helpers shared by every test folder.
+#
+# vornel_add_gtest(<target> SOURCES ... [LIBS ...] [SERIAL])
+#   Builds a GoogleTest executable and registers its tests. In the Windows
+#   builds the tests run under Wine and need the shared Wine session that the
+#   "wine" fixture starts and stops; SERIAL keeps focus-dependent tests apart.
+function(vornel_add_gtest target)
+  cmake_parse_arguments(arg "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${target} ${arg_SOURCES})
+  target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main)
+  set(props TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    list(APPEND props FIXTURES_REQUIRED wine)
+  endif()
+  if(arg_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                       PROPERTIES ${props})
+endfunction()
+
+# vornel_add_test(<name> COMMAND ...) registers a plain command test; under the
+# Windows builds it too joins the Wine session fixture.
+function(vornel_add_test name)
+  cmake_parse_arguments(arg "SERIAL" "" "COMMAND" ${ARGN})
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set(props TIMEOUT 300)
+  if(CMAKE_CROSSCOMPILING)
+    list(APPEND props FIXTURES_REQUIRED wine)
+  endif()
+  if(arg_SERIAL)
+    list(APPEND props RUN_SERIAL TRUE)
+  endif()
+  set_tests_properties(${name} PROPERTIES ${props})
+endfunction()
+
+if(CMAKE_CROSSCOMPILING)
+  set(wine_run "${CMAKE_SOURCE_DIR}/scripts/wine-run")
+  add_test(NAME wine.start COMMAND ${wine_run} --build ${CMAKE_BINARY_DIR} --start)
+  add_test(NAME wine.stop COMMAND ${wine_run} --build ${CMAKE_BINARY_DIR} --stop)
+  set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+  set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+endif()
