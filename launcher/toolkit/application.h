@@ -1,0 +1,96 @@
+// The application object: title, icon, the forms it owns, the message loop
+// and the standard error box.
+#pragma once
+
+#include "forms.h"
+
+#include <exception>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+// The standard error box's text: the message with "." appended unless its
+// last byte sorts at or below "." (a Japanese message therefore gets one).
+std::string ErrorBoxText(std::string_view message);
+
+class TApplication {
+public:
+  TApplication();
+  TApplication(const TApplication&) = delete;
+  TApplication& operator=(const TApplication&) = delete;
+  ~TApplication();
+
+  // Registers the common controls and loads the program's icon (icon
+  // resource 1, or MAINICON, of the running program) when it has one.
+  void Initialize();
+
+  HINSTANCE Instance() const noexcept;
+
+  // Heads the error boxes.
+  const std::string& Title() const noexcept { return title_; }
+  void SetTitle(std::string title);
+  // The program's icon; forms without an icon of their own show it.
+  TIcon& Icon() noexcept { return icon_; }
+
+  // Creates a form that the application owns until Run ends. The first form
+  // created becomes the main form.
+  template <class Form, class... Args> Form& CreateForm(Args&&... args) {
+    auto form = std::make_unique<Form>(std::forward<Args>(args)...);
+    Form& created = *form;
+    owned_.push_back(std::move(form));
+    return created;
+  }
+  TForm* MainForm() const noexcept { return mainForm_; }
+
+  // Shows the main form and handles messages until it has closed; then runs
+  // the owned forms' OnDestroy and destroys them, last created first.
+  void Run();
+  // Ends the message loop (closing the main form calls it).
+  void Terminate() noexcept;
+  bool Terminated() const noexcept { return terminated_; }
+  // Waits for one message and handles it; false when the loop should end.
+  bool HandleMessage();
+  // Handles the waiting messages and returns.
+  void ProcessMessages();
+
+  // The standard error box under the title: the error icon and one OK button.
+  void ShowException(const std::exception& error) noexcept;
+  void ShowErrorMessage(std::string_view message) noexcept;
+  // A message box over the active form; returns the button pressed (IDYES...).
+  int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags) noexcept;
+
+  // The window dialogs and boxes belong to: the active form, else the main
+  // form, else none.
+  HWND ActiveWindow() const noexcept;
+
+  // Bookkeeping of the live forms, called by TForm.
+  void AddForm(TForm& form);
+  void RemoveForm(TForm& form) noexcept;
+  bool IsForm(HWND window) const noexcept;
+  const std::vector<TForm*>& Forms() const noexcept { return forms_; }
+
+private:
+  void DestroyOwnedForms() noexcept;
+
+  std::string title_;
+  TIcon icon_;
+  std::vector<std::unique_ptr<TForm>> owned_;
+  std::vector<TForm*> forms_;
+  TForm* mainForm_ = nullptr;
+  bool terminated_ = false;
+};
+
+extern TApplication Application;
+
+// Runs f; any exception ends in the standard error box instead of escaping.
+template <class F> void Guarded(F&& f) noexcept {
+  try {
+    f();
+  } catch (const std::exception& error) {
+    Application.ShowException(error);
+  } catch (...) {
+    Application.ShowErrorMessage("Unexpected error");
+  }
+}

@@ -1,0 +1,19 @@
+#include "colordialog.h"
+
+#include "application.h"
+
+#include <commdlg.h>
+
+bool TColorDialog::Execute() {
+  std::array<COLORREF, 16> custom = CustomColors;
+  CHOOSECOLORW choose{};
+  choose.lStructSize = sizeof choose;
+  choose.hwndOwner = Application.ActiveWindow();
+  choose.rgbResult = ColorToRGB(Color);
+  choose.lpCustColors = custom.data();
+  choose.Flags = CC_RGBINIT;
+  if (!ChooseColorW(&choose)) return false;
+  Color = choose.rgbResult & 0xFFFFFF;
+  CustomColors = custom;
+  return true;
+}

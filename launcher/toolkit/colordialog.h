@@ -1,0 +1,25 @@
+// The colour chooser: the colour going in, Execute(), the colour coming back.
+#pragma once
+
+#include "graphics.h"
+
+#include <array>
+
+struct TColorDialog {
+  // In: where the chooser starts (a system colour starts at its current RGB
+  // value); out: the chosen colour, always an RGB colour.
+  TColor Color = clBlack;
+  // The chooser's sixteen custom colours, kept from one run to the next.
+  std::array<COLORREF, 16> CustomColors = MakeWhite();
+
+  // Runs the chooser over the active form. True when a colour was chosen; on
+  // cancel every field keeps its value.
+  bool Execute();
+
+private:
+  static constexpr std::array<COLORREF, 16> MakeWhite() {
+    std::array<COLORREF, 16> colors{};
+    colors.fill(0xFFFFFF);
+    return colors;
+  }
+};

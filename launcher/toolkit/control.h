@@ -1,0 +1,169 @@
+// The base of every window the toolkit makes: forms and their controls.
+//
+// A form owns its controls as members and creates them from a table of rows,
+// one per control, the way a form definition holds them:
+//
+//   const TControlRow rows[] = {
+//       {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
+//       {Edit6, "Edit6", "", 8, 16, 200, 21, 0, &GroupBox2},
+//   };
+//   CreateControls(rows);
+//
+// Every message reaches the object through one dispatch point that catches
+// all exceptions and shows them in the standard error box.
+#pragma once
+
+#include "graphics.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+class TControl;
+class TForm;
+
+enum TCursor { crDefault, crArrow, crHandPoint };
+
+struct TControlRow {
+  TControl& control; // the form's member; its type is the control's kind
+  const char* name;
+  const char* caption;
+  int left, top, width, height; // pixels, in the parent's client area
+  int id = 0;                   // control ID; 0 lets the form choose a free one
+  TControl* parent = nullptr;   // a container (group box, panel); null: the form
+};
+
+class TControl {
+public:
+  TControl(const TControl&) = delete;
+  TControl& operator=(const TControl&) = delete;
+  virtual ~TControl();
+
+  HWND Handle() const noexcept { return handle_.get(); }
+  const std::string& Name() const noexcept { return name_; }
+  int Id() const noexcept { return id_; }
+  TControl* Parent() const noexcept { return parent_; }
+  TForm* Form() const noexcept { return form_; }
+
+  // The object behind a window of the toolkit; null for any other window.
+  static TControl* FromHandle(HWND window) noexcept;
+
+  std::string Caption() const;
+  bool SetCaption(std::string_view caption);
+
+  int Left() const noexcept;
+  int Top() const noexcept;
+  int Width() const noexcept;
+  int Height() const noexcept;
+  bool SetLeft(int left) { return SetBounds(left, Top(), Width(), Height()); }
+  bool SetTop(int top) { return SetBounds(Left(), top, Width(), Height()); }
+  bool SetWidth(int width) { return SetBounds(Left(), Top(), width, Height()); }
+  bool SetHeight(int height) { return SetBounds(Left(), Top(), Width(), height); }
+  virtual bool SetBounds(int left, int top, int width, int height);
+
+  bool Visible() const noexcept;
+  virtual bool SetVisible(bool visible);
+  bool Enabled() const noexcept;
+  virtual bool SetEnabled(bool enabled);
+
+  int Tag() const noexcept { return tag_; }
+  void SetTag(int tag) noexcept { tag_ = tag; }
+
+  // The tool-tip text; an empty hint shows no tool-tip.
+  const std::string& Hint() const noexcept { return hint_; }
+  void SetHint(std::string hint);
+  bool ShowHint() const noexcept { return showHint_; }
+  void SetShowHint(bool show);
+
+  // Position in the parent's tab list (the controls that can take the focus,
+  // in the order Tab visits them). Assigning v removes the control from the
+  // list and inserts it at index v, clamped to 0 .. count - 1; the keyboard
+  // follows at once. -1 for a control outside any tab list.
+  int TabOrder() const;
+  bool SetTabOrder(int order);
+  bool TabStop() const noexcept;
+  bool SetTabStop(bool tabStop);
+
+  TCursor Cursor() const noexcept { return cursor_; }
+  void SetCursor(TCursor cursor) noexcept { cursor_ = cursor; }
+
+  // The control's font. While ParentFont is true it follows the form's font;
+  // changing it makes ParentFont false.
+  TFont& Font() noexcept { return font_; }
+  const TFont& Font() const noexcept { return font_; }
+  bool ParentFont() const noexcept { return parentFont_; }
+  void SetParentFont(bool parentFont);
+
+  // The background colour. While ParentColor is true the parent's is used.
+  TColor Color() const noexcept { return color_; }
+  void SetColor(TColor color);
+  bool ParentColor() const noexcept { return parentColor_; }
+
+  bool SetFocus();
+  bool Focused() const noexcept;
+  void Invalidate();
+
+protected:
+  TControl();
+
+  struct TCreateParams {
+    const wchar_t* className; // a system class, or the toolkit's own (ownClass)
+    DWORD style;              // WS_CHILD and WS_VISIBLE are added for controls
+    DWORD exStyle;
+    bool ownClass; // registered by the toolkit, drawn by the object
+  };
+  virtual TCreateParams CreateParams() const = 0;
+  // Runs after the window exists and has its font: sub-windows, settings.
+  virtual void CreateWnd() {}
+  // Whether Tab can reach the control (labels and pictures are not listed).
+  virtual bool InTabList() const noexcept { return true; }
+
+  // Every message of the control's window. Overrides handle theirs and pass
+  // the rest to TControl::WndProc, which reflects notifications to the child
+  // controls and sets the cursor.
+  virtual LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam);
+  // A notification the parent received about this control (WM_COMMAND,
+  // WM_NOTIFY, WM_CTLCOLOR*, WM_HSCROLL, WM_VSCROLL, WM_DRAWITEM). True when
+  // handled, with the result to return.
+  virtual bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // The window class's or the system control's own handling.
+  LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
+
+  // The brush and text colour for WM_CTLCOLOR*: the control's colour, or
+  // its parent's while ParentColor is true.
+  HBRUSH ColorBrush(HDC dc);
+  HBRUSH BackgroundBrush() const;
+  void ApplyFont();
+  virtual void FontChanged();
+
+  // Creates the window as a child of `parent` (the form for a top-level row).
+  void Create(TForm& form, TControl& parent, const TControlRow& row);
+  void CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
+                      DWORD exStyle, HWND owner, const RECT& outer);
+  void SetName(std::string name) { name_ = std::move(name); }
+
+private:
+  friend class TForm;
+  friend struct TDispatch;
+
+  void Bind(HWND window) noexcept;
+  void Unbind() noexcept;
+
+  TWindowHandle handle_;
+  bool subclassed_ = false;
+  std::string name_;
+  int id_ = 0;
+  TControl* parent_ = nullptr;
+  TForm* form_ = nullptr;
+  int tag_ = 0;
+  std::string hint_;
+  bool showHint_ = true;
+  TCursor cursor_ = crDefault;
+  TFont font_;
+  bool parentFont_ = true;
+  bool applyingParentFont_ = false;
+  TColor color_ = clBtnFace;
+  bool parentColor_ = true;
+  mutable TBrushHandle brush_;
+  mutable TColor brushColor_ = 0;
+};

@@ -1,0 +1,82 @@
+// Text fields: single-line edit fields, their step buttons, and the memo.
+#pragma once
+
+#include "control.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+// A single-line edit field. OnChange runs whenever the text changes: typed,
+// stepped by a TUpDown or set by the program. Setting the text it already
+// holds is no change and reports nothing. A disabled or read-only field
+// shows its Color as background (a colour swatch).
+class TEdit : public TControl {
+public:
+  TEdit();
+
+  std::function<void()> OnChange;
+
+  std::string Text() const { return Caption(); }
+  void SetText(std::string_view text);
+  bool ReadOnly() const noexcept;
+  bool SetReadOnly(bool readOnly);
+  void SelectAll();
+
+protected:
+  TCreateParams CreateParams() const override;
+  bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+  bool settingText_ = false;
+};
+
+// Step buttons attached to an edit field: each step moves the number by 1
+// within Min .. Max, without wrapping, and writes it into the field (which
+// reports the change). The Up and Down keys in the field step too. The range
+// binds only the steps: a typed number stays as typed. Numbers are written
+// without digit grouping, so 1000 reads "1000".
+class TUpDown : public TControl {
+public:
+  TUpDown() = default;
+
+  void Associate(TEdit& edit);
+  TEdit* Associated() const noexcept { return edit_; }
+  int Min() const noexcept { return min_; }
+  int Max() const noexcept { return max_; }
+  void SetRange(int min, int max);
+  void SetMin(int min) { SetRange(min, max_); }
+  void SetMax(int max) { SetRange(min_, max); }
+  int Position() const;
+  void SetPosition(int position);
+
+protected:
+  TCreateParams CreateParams() const override;
+  void CreateWnd() override;
+
+private:
+  TEdit* edit_ = nullptr;
+  int min_ = 0;
+  int max_ = 100;
+};
+
+// A multi-line text with a vertical scroll bar and no word wrap; read-only
+// by default.
+class TMemo : public TControl {
+public:
+  TMemo();
+
+  std::string Text() const { return Caption(); }
+  // Lines may end in CR LF, LF or CR; the memo shows each as a line.
+  void SetText(std::string_view text);
+  // Replaces the whole content with the file's lines (code page 932 text).
+  // Throws EToolkitError when the file cannot be read.
+  void LoadFromFile(const std::filesystem::path& path);
+  bool ReadOnly() const noexcept;
+  bool SetReadOnly(bool readOnly);
+
+protected:
+  TCreateParams CreateParams() const override;
+  bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+};

@@ -1,0 +1,16 @@
+// The font chooser: the font going in, Execute(), the font coming back.
+#pragma once
+
+#include "graphics.h"
+
+// The chooser offers face, style (bold, italic), size and script, with no
+// effects section and no limits on the size.
+struct TFontDialog {
+  // In: where the chooser starts; out: the chosen font. Attributes the chooser
+  // does not offer (underline, strike-out, colour) keep their values.
+  TFont Font;
+
+  // Runs the chooser over the active form. True when a font was chosen; on
+  // cancel the font keeps its value.
+  bool Execute();
+};

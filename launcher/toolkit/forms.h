@@ -1,0 +1,159 @@
+// Forms: the top-level windows. A form class derives from TForm, declares its
+// controls as members and creates them in its constructor from its table:
+//
+//   TForm1::TForm1() : TForm(kDesign) {
+//     const TControlRow rows[] = {{Button1, "Button1", "1", 0, 0, 129, 25, 1001}};
+//     CreateControls(rows);
+//     Button1.OnClick = [this] { Button1Click(); };
+//     OnCreate = [this] { FormCreate(); };
+//     DoCreate();
+//   }
+#pragma once
+
+#include "control.h"
+#include "menus.h"
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+enum TFormBorderStyle { bsNone, bsSingle, bsDialog };
+enum TPosition { poDesigned, poScreenCenter };
+enum TCloseAction { caNone, caHide, caFree, caMinimize };
+
+using TModalResult = int;
+inline constexpr TModalResult mrNone = 0;
+inline constexpr TModalResult mrOk = IDOK;
+inline constexpr TModalResult mrCancel = IDCANCEL;
+inline constexpr TModalResult mrYes = IDYES;
+inline constexpr TModalResult mrNo = IDNO;
+
+struct TFontDesign {
+  const char* name;
+  int height; // pixels, negative: character height
+  int charset;
+  TColor color = clWindowText;
+  bool bold = false;
+  bool italic = false;
+};
+
+// What a form definition says about the form itself.
+struct TFormDesign {
+  const char* className; // the window class: the form's C++ class name
+  const char* caption;
+  int left, top; // used with poDesigned only
+  int clientWidth, clientHeight;
+  TFormBorderStyle borderStyle;
+  TPosition position;
+  TColor color;
+  TFontDesign font;
+  bool minimizeBox = false; // besides the system menu and its close box
+};
+
+class TButton;
+
+class TForm : public TControl {
+public:
+  explicit TForm(const TFormDesign& design);
+  ~TForm() override;
+
+  std::function<void()> OnCreate;
+  std::function<void()> OnDestroy;
+  std::function<void()> OnShow;
+  std::function<void()> OnHide;
+  std::function<void()> OnPaint;
+  std::function<void(TCloseAction&)> OnClose;
+
+  int ClientWidth() const noexcept;
+  int ClientHeight() const noexcept;
+  bool SetClientWidth(int width);
+  bool SetClientHeight(int height);
+
+  // A change rebuilds the frame and keeps the window's outer size, so the
+  // client area grows or shrinks; setting the current style does nothing.
+  TFormBorderStyle BorderStyle() const noexcept { return borderStyle_; }
+  bool SetBorderStyle(TFormBorderStyle style);
+  TPosition Position() const noexcept { return position_; }
+  void SetPosition(TPosition position) noexcept { position_ = position; }
+
+  // The window's icon, shown at once when it changes; while empty the
+  // application's icon is shown.
+  TIcon& Icon() noexcept { return icon_; }
+
+  TPopupMenu* PopupMenu() const noexcept { return popupMenu_; }
+  void SetPopupMenu(TPopupMenu* menu) noexcept { popupMenu_ = menu; }
+
+  // Valid while OnPaint runs: the client area, clipped.
+  TCanvas& Canvas();
+
+  // Showing runs OnShow first; hiding runs OnHide. The first showing with
+  // poScreenCenter centres the window on the screen.
+  bool SetVisible(bool visible) override;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+
+  // Shows the form modally: the other forms are disabled and a nested loop
+  // runs until ModalResult is set (a button's ModalResult, Enter on the
+  // default button, Esc or the close box for Cancel). OnHide has run when
+  // this returns.
+  TModalResult ShowModal();
+  bool Modal() const noexcept { return modal_; }
+  TModalResult ModalResult() const noexcept { return modalResult_; }
+  void SetModalResult(TModalResult result) noexcept { modalResult_ = result; }
+
+  // Runs OnClose; unless it sets caNone the form hides (a modal form ends
+  // with Cancel unless a result is set) and closing the main form ends the
+  // program. An exception from OnClose leaves the form open.
+  void Close();
+
+  // Runs OnCreate inside the error guard; a form's constructor calls it last.
+  void DoCreate() noexcept;
+  // Runs OnDestroy inside the error guard; the application calls it before
+  // it destroys the forms it owns.
+  void DoDestroy() noexcept;
+
+  // The control with this ID anywhere on the form, or null.
+  TControl* ControlById(int id) const noexcept;
+  const std::vector<TControl*>& Controls() const noexcept { return controls_; }
+
+  // The buttons that Enter and Esc press (TButton::SetDefault, SetCancel).
+  TButton* DefaultButton() const noexcept { return defaultButton_; }
+  TButton* CancelButton() const noexcept { return cancelButton_; }
+
+protected:
+  void CreateControls(std::span<const TControlRow> rows);
+
+  TCreateParams CreateParams() const override;
+  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void FontChanged() override;
+
+private:
+  friend class TControl;
+  friend class TButton;
+
+  void UpdateHint(TControl& control);
+  void RemoveControl(TControl& control) noexcept;
+  void ShowIcon();
+  void Paint();
+  void PlaceOnScreen();
+  void ContextMenu(LPARAM lParam);
+  void Command(int id, int code, HWND control);
+  int NextFreeId();
+
+  TFormBorderStyle borderStyle_;
+  TPosition position_;
+  bool minimizeBox_;
+  bool placed_ = false;
+  bool modal_ = false;
+  TModalResult modalResult_ = mrNone;
+  TIcon icon_;
+  TPopupMenu* popupMenu_ = nullptr;
+  std::optional<TCanvas> canvas_;
+  std::vector<TControl*> controls_;
+  TButton* defaultButton_ = nullptr;
+  TButton* cancelButton_ = nullptr;
+  TWindowHandle toolTip_;
+  HWND lastFocus_ = nullptr;
+  int nextId_ = 0x4000;
+};

@@ -1,0 +1,177 @@
+// Colours, fonts, pictures and the canvas a form paints on.
+#pragma once
+
+#include "handles.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+// A colour as the forms and the menu file hold it: 0x00BBGGRR for an RGB
+// colour, 0x800000nn for the system colour with index nn.
+using TColor = std::uint32_t;
+
+inline constexpr TColor clBlack = 0x000000;
+inline constexpr TColor clMaroon = 0x000080;
+inline constexpr TColor clGreen = 0x008000;
+inline constexpr TColor clNavy = 0x800000;
+inline constexpr TColor clGray = 0x808080;
+inline constexpr TColor clSilver = 0xC0C0C0;
+inline constexpr TColor clRed = 0x0000FF;
+inline constexpr TColor clLime = 0x00FF00;
+inline constexpr TColor clBlue = 0xFF0000;
+inline constexpr TColor clWhite = 0xFFFFFF;
+
+inline constexpr TColor clSystemColor = 0x80000000;
+inline constexpr TColor clWindow = clSystemColor | 5;
+inline constexpr TColor clWindowText = clSystemColor | 8;
+inline constexpr TColor clBtnFace = clSystemColor | 15;
+inline constexpr TColor clBtnShadow = clSystemColor | 16;
+inline constexpr TColor clGrayText = clSystemColor | 17;
+inline constexpr TColor clBtnText = clSystemColor | 18;
+inline constexpr TColor clBtnHighlight = clSystemColor | 20;
+inline constexpr TColor clInfoText = clSystemColor | 23;
+inline constexpr TColor clInfoBk = clSystemColor | 24;
+
+// The RGB value to draw with: a system colour is looked up now.
+COLORREF ColorToRGB(TColor color) noexcept;
+
+// A font as the forms describe it. Copying (or Assign) copies every attribute
+// but not the owner's OnChange, which stays with the object it was set on.
+class TFont {
+public:
+  TFont();
+  TFont(const TFont& other);
+  TFont& operator=(const TFont& other);
+  ~TFont();
+
+  void Assign(const TFont& other);
+
+  const std::string& Name() const noexcept { return name_; }
+  void SetName(std::string name);
+  // Character height in pixels; negative, as the forms give it (-13: 13-pixel
+  // characters, which is 10 points on a 96 pixels-per-inch screen).
+  int Height() const noexcept { return height_; }
+  void SetHeight(int height);
+  // Size in points, through the screen's pixels per inch.
+  int Size() const noexcept;
+  void SetSize(int points);
+  int Charset() const noexcept { return charset_; }
+  void SetCharset(int charset);
+  bool Bold() const noexcept { return bold_; }
+  void SetBold(bool bold);
+  bool Italic() const noexcept { return italic_; }
+  void SetItalic(bool italic);
+  bool Underline() const noexcept { return underline_; }
+  void SetUnderline(bool underline);
+  bool StrikeOut() const noexcept { return strikeOut_; }
+  void SetStrikeOut(bool strikeOut);
+  TColor Color() const noexcept { return color_; }
+  void SetColor(TColor color);
+
+  // The system font for these attributes, made when first asked for and kept
+  // until an attribute changes. Null when the system refuses to make one.
+  HFONT Handle() const;
+
+  // For the font chooser: the attributes as the system describes a font.
+  LOGFONTW ToLogFont() const;
+  void AssignLogFont(const LOGFONTW& logFont);
+
+  // Runs after every change of an attribute (forms re-apply the font then).
+  std::function<void()> OnChange;
+
+private:
+  void CopyAttributes(const TFont& other);
+  void Changed();
+
+  std::string name_;
+  int height_;
+  int charset_;
+  bool bold_ = false;
+  bool italic_ = false;
+  bool underline_ = false;
+  bool strikeOut_ = false;
+  TColor color_ = clWindowText;
+  mutable TFontHandle handle_;
+};
+
+// A device-dependent picture. Loading replaces the picture only on success.
+class TBitmap {
+public:
+  TBitmap() = default;
+  TBitmap(const TBitmap& other);
+  TBitmap& operator=(const TBitmap& other);
+
+  void Assign(const TBitmap& other);
+  // Throws EToolkitError when the file is missing, unreadable or no bitmap.
+  void LoadFromFile(const std::filesystem::path& path);
+  // A bitmap resource of a module (the program's own pictures); throws when
+  // it is missing.
+  void LoadFromResource(HINSTANCE module, int id);
+  void LoadFromResource(HINSTANCE module, const wchar_t* name);
+  // Takes a picture made in code.
+  void SetHandle(TBitmapHandle bitmap);
+  void Clear() noexcept;
+
+  bool Empty() const noexcept { return !handle_; }
+  int Width() const noexcept { return width_; }
+  int Height() const noexcept { return height_; }
+  HBITMAP Handle() const noexcept { return handle_.get(); }
+
+  std::function<void()> OnChange;
+
+private:
+  void Take(HBITMAP bitmap);
+
+  TBitmapHandle handle_;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+// An icon. Assign makes an independent copy: loading into one of two icons
+// later leaves the other as it was.
+class TIcon {
+public:
+  TIcon() = default;
+  TIcon(const TIcon& other);
+  TIcon& operator=(const TIcon& other);
+
+  void Assign(const TIcon& other);
+  // Throws EToolkitError when the file is missing, unreadable or no icon.
+  void LoadFromFile(const std::filesystem::path& path);
+  // An icon resource of a module; false when it is missing.
+  bool LoadFromResource(HINSTANCE module, const wchar_t* name);
+  void Clear() noexcept;
+
+  bool Empty() const noexcept { return !handle_; }
+  HICON Handle() const noexcept { return handle_.get(); }
+
+  // Runs after every change of the picture (a form shows it at once then).
+  std::function<void()> OnChange;
+
+private:
+  void Take(HICON icon);
+
+  TIconHandle handle_;
+};
+
+// Drawing on a device context, limited to a clip rectangle (a form's client
+// area while it paints).
+class TCanvas {
+public:
+  TCanvas(HDC dc, const RECT& clip) noexcept : dc_(dc), clip_(clip) {}
+
+  HDC Handle() const noexcept { return dc_; }
+  const RECT& ClipRect() const noexcept { return clip_; }
+
+  // The picture at its own size, its top-left corner at (x, y); an empty
+  // picture draws nothing.
+  void Draw(int x, int y, const TBitmap& bitmap) const;
+  void Draw(int x, int y, const TIcon& icon) const;
+  void FillRect(const RECT& rect, TColor color) const;
+
+private:
+  HDC dc_;
+  RECT clip_;
+};

@@ -1,0 +1,20 @@
+// The one boundary between the program's texts (code page 932 bytes) and the
+// screen's UTF-16. Every conversion in the toolkit goes through here, always
+// with code page 932 named explicitly, so the locale of the machine never
+// changes what a Japanese text shows.
+#pragma once
+
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+std::wstring Widen(std::string_view text);
+std::string Narrow(std::wstring_view text);
+
+// Paths built from texts (a field's contents, a stored menu entry) and back.
+std::filesystem::path PathFromText(std::string_view text);
+std::string TextFromPath(const std::filesystem::path& path);
+
+// The system's message for an error code, without its trailing line break;
+// empty when the system has none.
+std::string SystemErrorText(unsigned long code);
