@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Draws the demo disc's pictures: the menu's background banner (a 24-bit
+Windows bitmap) and its window icon (one 32 x 32 picture in 16 colours).
+
+    make-pictures.py FOLDER    writes FOLDER/banner.bmp and FOLDER/demo.ico
+"""
+import math
+import struct
+import sys
+from pathlib import Path
+
+BANNER_W, BANNER_H = 152, 300
+
+
+def banner_pixel(x, y):
+    """Deep blue at the top to teal at the bottom, with a disc drawn on it."""
+    t = y / (BANNER_H - 1)
+    r, g, b = int(20 + 10 * t), int(40 + 110 * t), int(120 + 40 * t)
+    d = math.hypot(x - 76, y - 110)
+    if d < 56:  # the disc: silver with a rainbow shimmer by angle, a hole in the middle
+        if d < 9:
+            return r, g, b
+        a = math.atan2(y - 110, x - 76)
+        shade = 200 + int(40 * math.cos(3 * a))
+        return (min(255, shade + int(30 * math.sin(a))), shade,
+                min(255, shade + int(30 * math.cos(a))))
+    if d < 58:  # its rim
+        return 90, 100, 120
+    if 200 <= y < 204 and 16 <= x < BANNER_W - 16:  # a rule under the disc
+        return 230, 230, 240
+    return r, g, b
+
+
+def write_banner(path):
+    row = bytearray()
+    rows = []
+    for y in range(BANNER_H - 1, -1, -1):  # bottom-up, the usual order
+        row = bytearray()
+        for x in range(BANNER_W):
+            r, g, b = banner_pixel(x, y)
+            row += bytes((b, g, r))
+        row += b"\0" * (-len(row) % 4)
+        rows.append(bytes(row))
+    pixels = b"".join(rows)
+    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(pixels), 0, 0, 14 + 40)
+    info = struct.pack("<IiiHHIIiiII", 40, BANNER_W, BANNER_H, 1, 24, 0, len(pixels),
+                       3780, 3780, 0, 0)
+    path.write_bytes(header + info + pixels)
+
+
+# The 16 colours of the classic palette, as (blue, green, red, 0).
+PALETTE = [(0, 0, 0), (0, 0, 128), (0, 128, 0), (0, 128, 128), (128, 0, 0), (128, 0, 128),
+           (128, 128, 0), (192, 192, 192), (128, 128, 128), (0, 0, 255), (0, 255, 0),
+           (0, 255, 255), (255, 0, 0), (255, 0, 255), (255, 255, 0), (255, 255, 255)]
+BLACK, NAVY, GREY, SILVER, CYAN, WHITE, YELLOW, TRANSPARENT = 0, 4, 8, 7, 14, 15, 11, None
+
+
+def icon_pixel(x, y):
+    """A silver disc with a cyan sheen and a yellow play arrow; outside it is clear."""
+    d = math.hypot(x - 15.5, y - 15.5)
+    if d > 15:
+        return TRANSPARENT
+    if d > 14:
+        return GREY
+    half = (21.5 - x) * 0.6  # the arrow narrows to its point at the right
+    if 10 <= x <= 21 and abs(y - 15.5) <= half:
+        return YELLOW if abs(y - 15.5) < half - 0.8 and x > 10 else BLACK
+    if d < 3:
+        return WHITE if d < 2 else GREY
+    return CYAN if (x + y) % 11 < 3 and d > 6 else SILVER
+
+
+def write_icon(path):
+    xor, mask = bytearray(), bytearray()
+    for y in range(31, -1, -1):  # bottom-up
+        bits = 0
+        for x in range(0, 32, 2):
+            left, right = icon_pixel(x, y), icon_pixel(x + 1, y)
+            xor.append(((left or 0) << 4) | (right or 0))
+        for x in range(32):
+            bits = (bits << 1) | (1 if icon_pixel(x, y) is None else 0)
+        mask += struct.pack(">I", bits)
+    palette = b"".join(struct.pack("<BBBB", *c, 0) for c in PALETTE)
+    info = struct.pack("<IiiHHIIiiII", 40, 32, 64, 1, 4, 0, len(xor) + len(mask), 0, 0, 16, 0)
+    image = info + palette + bytes(xor) + bytes(mask)
+    directory = struct.pack("<HHH", 0, 1, 1)
+    entry = struct.pack("<BBBBHHII", 32, 32, 16, 0, 1, 4, len(image), 6 + 16)
+    path.write_bytes(directory + entry + image)
+
+
+def main():
+    folder = Path(sys.argv[1])
+    folder.mkdir(parents=True, exist_ok=True)
+    write_banner(folder / "banner.bmp")
+    write_icon(folder / "demo.ico")
+
+
+if __name__ == "__main__":
+    main()
