@@ -41,25 +41,34 @@ public:
   std::string Bytes() const;
 
 private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  enum class TLineEnd : unsigned char { None, Cr, Lf, CrLf };
+  // A line keeps its bytes in the loaded text until a write replaces it. Lines
+  // form a list so that a key added in the middle costs no shift of the rest.
   struct TLine {
-    std::string Text; // the line without its line end
-    std::string End;  // "\r\n", "\n", "\r" or empty for a last line without one
-    std::size_t Next; // the following line, kNone at the end
+    std::size_t Begin = 0, Length = 0; // in source_, while Own is unused
+    bool Replaced = false;
+    std::string Own;
+    TLineEnd End = TLineEnd::None;
+    std::size_t Next = kNone;
   };
+  // A key's name and value as offsets into its line's text.
   struct TKeyRef {
-    std::size_t Line;
-    std::size_t NameBegin, NameLength; // the file's own spelling of the key
-    std::size_t ValueBegin, ValueLength;
+    std::size_t Line = kNone;
+    std::size_t NameBegin = 0, NameLength = 0; // the file's own spelling
+    std::size_t ValueBegin = 0, ValueLength = 0;
   };
   struct TSection {
-    std::size_t LastKeyLine; // the header itself while the section holds no key
+    std::size_t LastKeyLine = kNone; // the header while the section holds no key
     std::unordered_map<std::string, TKeyRef> Keys;
   };
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
 
-  void Parse(std::string bytes);
-  std::size_t InsertAfter(std::size_t line, std::string text);
+  std::string_view TextOf(const TLine& line) const;
+  void Index();
+  std::size_t Append(std::size_t after, std::string text);
+  void SetText(std::size_t line, std::string text);
 
+  std::string source_;
   std::vector<TLine> lines_;
   std::size_t first_ = kNone, last_ = kNone;
   std::unordered_map<std::string, TSection> sections_;

@@ -1,0 +1,353 @@
+#include "menudata.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+#include "tempdir.h"
+
+namespace {
+
+const std::string kApplicationTitle = "Tavrelix";
+// "ＭＳ Ｐゴシック" and " に書き込めません" in code page 932.
+const std::string kDesignFontName = "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
+const std::string kCannotWrite =
+    " \x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1";
+
+TMenuModel Load(const std::string& file) {
+  TMenuModel model;
+  ReadIniFile(model, TIniText(file), kApplicationTitle);
+  return model;
+}
+
+// The file as a save leaves it when it starts from `file` and nothing was edited.
+std::string LoadAndSave(const std::string& file) {
+  const TMenuModel model = Load(file);
+  TIniText ini(file);
+  WriteIniFile(model, ini);
+  return ini.Bytes();
+}
+
+// The file that a save writes into an empty file, nothing edited, at 96 dpi.
+std::string ExampleFile() {
+  std::string file = "[Form]\r\nTitle=Tavrelix\r\nWidth=449\r\nHeight=297\r\nColor=$80000018\r\n"
+                     "Image=\r\nImageLeft=0\r\nImageTop=0\r\nHideBar=0\r\nIcon=\r\n"
+                     "FontName=" +
+                     kDesignFontName + "\r\nFontSize=10\r\nFontCharset=128\r\nFontStyle=0\r\n";
+  const char* lefts[] = {"24", "160", "296"};
+  const char* tops[] = {"24", "56", "88", "120", "152", "184", "216", "248"};
+  for (int n = 1; n <= 24; ++n) {
+    const std::string number = std::to_string(n);
+    file += "[B" + number + "]\r\nLeft=" + lefts[(n - 1) / 8] + "\r\nTop=" + tops[(n - 1) % 8] +
+            "\r\nWidth=129\r\nHeight=25\r\nTabOrder=-1\r\nCaption=" + number +
+            "\r\nCommand=\r\nParam=\r\nVisible=1\r\nShow=1\r\nExit=0\r\nMsgFlag=0\r\n"
+            "MsgText=\r\nHint=\r\n";
+  }
+  return file;
+}
+
+TEST(MenuFile, SaveFillsAnEmptyFileLikeTheExample) {
+  EXPECT_EQ(LoadAndSave(""), ExampleFile());
+}
+
+TEST(MenuFile, ASavedFileLoadsToTheSameModel) {
+  TMenuModel model = Load("");
+  model.Title = "\x83\x81\x83\x6a\x83\x85\x81\x5b"; // a Japanese title
+  model.Color = 0x00FF8000;
+  model.HideBar = true;
+  model.Font.SetName("Arial");
+  model.Font.SetItalic(true);
+  model.Commands[5].Command = ".\\setup.exe";
+  model.Commands[5].MsgFlag = true;
+  model.Commands[5].MsgText = "Install?";
+  model.Commands[24].TabOrder = 40;
+  TIniText ini;
+  WriteIniFile(model, ini);
+  EXPECT_EQ(Load(ini.Bytes()), model);
+}
+
+struct TKeyCase {
+  const char* File;
+  const char* Section;
+  const char* Key;
+  std::string Saved; // the value the save writes back
+};
+
+const TKeyCase kKeyCases[] = {
+    {"[Form]\r\nColor=255", "Form", "Color", "$0000FF"},
+    {"[Form]\r\nColor=$FF", "Form", "Color", "$0000FF"},
+    {"[Form]\r\nColor=$ff", "Form", "Color", "$0000FF"},
+    {"[Form]\r\nColor=0xFF", "Form", "Color", "$0000FF"},
+    {"[Form]\r\nColor=0x", "Form", "Color", "$80000018"},
+    {"[Form]\r\nColor=-$FF", "Form", "Color", "$80000018"},
+    {"[Form]\r\nColor=$100000000", "Form", "Color", "$80000018"},
+    {"[Form]\r\nColor=red", "Form", "Color", "$80000018"},
+    {"[Form]\r\nColor=$80000018", "Form", "Color", "$80000018"},
+    {"[Form]\r\nColor=-2147483624", "Form", "Color", "$80000018"},
+    {"[Form]\r\nColor=$123", "Form", "Color", "$000123"},
+    {"[Form]\r\nHideBar=True", "Form", "HideBar", "0"},
+    {"[Form]\r\nHideBar=-1", "Form", "HideBar", "1"},
+    {"[Form]\r\nHideBar=5", "Form", "HideBar", "1"},
+    {"[Form]\r\nTitle=", "Form", "Title", ""},
+    {"[Form]\r\nTitle=Disc", "Form", "Title", "Disc"},
+    {"[Form]", "Form", "Title", "Tavrelix"},
+    {"[Form]\r\nWidth=abc", "Form", "Width", "449"},
+    {"[Form]\r\nWidth=0x20", "Form", "Width", "32"},
+    {"[Form]\r\nWidth=0", "Form", "Width", "0"},
+    {"[Form]\r\nImageLeft=-5", "Form", "ImageLeft", "-5"},
+    {"[Form]\r\nImage=.\\back.bmp", "Form", "Image", ".\\back.bmp"},
+    {"[Form]\r\nFontStyle=0", "Form", "FontStyle", "0"},
+    {"[Form]\r\nFontStyle=4", "Form", "FontStyle", "0"},
+    {"[Form]\r\nFontStyle=-1", "Form", "FontStyle", "0"},
+    {"[Form]\r\nFontStyle=1", "Form", "FontStyle", "1"},
+    {"[Form]\r\nFontStyle=2", "Form", "FontStyle", "2"},
+    {"[Form]\r\nFontStyle=$3", "Form", "FontStyle", "3"},
+    {"[Form]\r\nFontName=", "Form", "FontName", kDesignFontName},
+    {"[Form]\r\nFontName=Arial", "Form", "FontName", "Arial"},
+    {"[Form]\r\nFontName=0123456789012345678901234567890123456789", "Form", "FontName",
+     "0123456789012345678901234567890"},
+    {"[Form]\r\nFontSize=12", "Form", "FontSize", "12"},
+    {"[Form]\r\nFontSize=big", "Form", "FontSize", "10"},
+    {"[Form]\r\nFontCharset=384", "Form", "FontCharset", "128"},
+    {"[Form]\r\nFontCharset=0", "Form", "FontCharset", "0"},
+    {"[Form]\r\nFontCharset=x", "Form", "FontCharset", "128"},
+    {"[B10]\r\nLeft=-1", "B10", "Left", "160"},
+    {"[B10]\r\nLeft=-300", "B10", "Left", "160"},
+    {"[B10]\r\nLeft=abc", "B10", "Left", "160"},
+    {"[B10]", "B10", "Left", "160"},
+    {"[B10]\r\nLeft=$FFFFFFFF", "B10", "Left", "160"},
+    {"[B10]\r\nLeft=0", "B10", "Left", "0"},
+    {"[B10]\r\nLeft=0x10", "B10", "Left", "16"},
+    {"[B10]\r\nLeft=900", "B10", "Left", "900"},
+    {"[B10]\r\nLeft=5", "B10", "Top", "56"},
+    {"[B10]\r\nTop=-1", "B10", "Top", "56"},
+    {"[B10]\r\nWidth=0", "B10", "Width", "129"},
+    {"[B10]\r\nWidth=1", "B10", "Width", "1"},
+    {"[B10]\r\nHeight=-5", "B10", "Height", "25"},
+    {"[B10]\r\nCaption=", "B10", "Caption", ""},
+    {"[B10]\r\nCaption=&Setup", "B10", "Caption", "&Setup"},
+    {"[B10]", "B10", "Caption", "10"},
+    {"[B24]", "B24", "Caption", "24"},
+    {"[B10]\r\nVisible=no", "B10", "Visible", "1"},
+    {"[B10]\r\nVisible=0", "B10", "Visible", "0"},
+    {"[B10]\r\nTabOrder=40", "B10", "TabOrder", "40"},
+    {"[B10]", "B10", "TabOrder", "-1"},
+    {"[B10]\r\nShow=7", "B10", "Show", "7"},
+    {"[B10]", "B10", "Show", "1"},
+    {"[B10]\r\nExit=1", "B10", "Exit", "1"},
+    {"[B10]\r\nMsgFlag=2", "B10", "MsgFlag", "1"},
+    {"[B10]\r\nHint=\"quoted\"", "B10", "Hint", "quoted"},
+    {"[b10]\r\ncommand=readme.txt", "B10", "Command", "readme.txt"},
+    {"[B10]\r\nParam=/s", "B10", "Param", "/s"},
+    {"[B10]\r\nMsgText=Go?", "B10", "MsgText", "Go?"},
+    {"[B24]\r\nCommand=ignored.exe", "B24", "Command", "ignored.exe"},
+};
+
+void PrintTo(const TKeyCase& c, std::ostream* out) {
+  *out << testing::PrintToString(std::string(c.File)) << " " << c.Key;
+}
+
+class MenuKey : public testing::TestWithParam<TKeyCase> {};
+
+TEST_P(MenuKey, ReadsAndSavesBack) {
+  const TKeyCase& c = GetParam();
+  const std::string saved = LoadAndSave(c.File);
+  EXPECT_EQ(TIniText(saved).ReadString(c.Section, c.Key, "<missing>"), c.Saved)
+      << c.File << " -> " << c.Key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MenuKey, testing::ValuesIn(kKeyCases));
+
+TEST(MenuFile, MsgTextOf2000BytesKeepsItsFirst1023) {
+  std::string text;
+  for (int i = 0; i < 2000; ++i)
+    text += static_cast<char>('A' + i % 26);
+  const TMenuModel model = Load("[B3]\r\nMsgText=" + text + "\r\n");
+  EXPECT_EQ(model.Commands[3].MsgText, text.substr(0, 1023));
+  const std::string saved = LoadAndSave("[B3]\r\nMsgText=" + text + "\r\n");
+  EXPECT_NE(saved.find("\r\nMsgText=" + text.substr(0, 1023) + "\r\n"), std::string::npos);
+  EXPECT_EQ(saved.find(text.substr(0, 1024)), std::string::npos);
+}
+
+TEST(MenuFile, StyleNotGivenKeepsTheFontsStyle) {
+  TMenuModel model;
+  model.Font.SetBold(true);
+  ReadIniFile(model, TIniText("[Form]\r\nFontStyle=4\r\n"), kApplicationTitle);
+  EXPECT_TRUE(model.Font.Bold());
+  EXPECT_FALSE(model.Font.Italic());
+  ReadIniFile(model, TIniText("[Form]\r\nFontStyle=2\r\n"), kApplicationTitle);
+  EXPECT_FALSE(model.Font.Bold());
+  EXPECT_TRUE(model.Font.Italic());
+}
+
+TEST(MenuFile, NoEditExactlyOneSwitchesEditingOff) {
+  const std::pair<const char*, bool> cases[] = {
+      {"NoEdit=1", false},   {"NoEdit=$1", false}, {"NoEdit=0x1", false},
+      {"NoEdit=2", true},    {"NoEdit=-1", true},  {"NoEdit=yes", true},
+      {"NoEdit=true", true}, {"NoEdit=0", true},   {"", true},
+  };
+  for (const auto& [line, enabled] : cases) {
+    const std::string file = std::string("[Form]\r\n") + line + "\r\n";
+    EXPECT_EQ(Load(file).EditingEnabled, enabled) << line;
+    // The save never writes NoEdit: the line stays as it was, or stays away.
+    const std::string saved = LoadAndSave(file);
+    const auto first = saved.find("NoEdit");
+    if (*line) {
+      EXPECT_EQ(saved.substr(first, std::string(line).size() + 2), std::string(line) + "\r\n");
+    }
+    EXPECT_EQ(saved.find("NoEdit", first == std::string::npos ? 0 : first + 1), std::string::npos)
+        << line;
+  }
+}
+
+TEST(MenuFile, EditingOnceOffStaysOff) {
+  TMenuModel model;
+  ReadIniFile(model, TIniText("[Form]\r\nNoEdit=1\r\n"), kApplicationTitle);
+  ReadIniFile(model, TIniText("[Form]\r\nNoEdit=0\r\n"), kApplicationTitle);
+  EXPECT_FALSE(model.EditingEnabled);
+}
+
+TEST(MenuFile, UnknownLinesStayInTheirPlaces) {
+  // A complete file with comments, NoEdit, blank lines, LF line ends, unknown
+  // keys and an unknown section among the keys the save writes.
+  std::string file = ExampleFile();
+  auto insertAfter = [&file](const std::string& anchor, const std::string& lines) {
+    const auto at = file.find(anchor);
+    ASSERT_NE(at, std::string::npos) << anchor;
+    file.insert(at + anchor.size(), lines);
+  };
+  file.insert(0, "; menu of the demo disc\r\n\r\n");
+  insertAfter("Height=297\r\n", "NoEdit=0\n");
+  insertAfter("[B3]\r\nLeft=24\r\n", "; third button\r\nColour=blue\r\n");
+  insertAfter("[B5]\r\n", "  \r\n");
+  insertAfter("Caption=6\r\n", "Sound=ding.wav\n");
+  file.insert(file.find("[B7]"), "\r\n\r\n[Extra]\r\nLeft=1\r\n; more\r\n");
+  file += "[Notes]\r\nauthor=me";
+
+  TMenuModel model = Load(file);
+  EXPECT_EQ(model.Commands[7].Left, 24) << "the unknown section's Left is not entry 7's";
+  model.Commands[6].Caption = "six";
+  TIniText ini(file);
+  WriteIniFile(model, ini);
+
+  std::string expected = file;
+  expected.replace(expected.find("Caption=6\r\n"), 11, "Caption=six\r\n");
+  EXPECT_EQ(ini.Bytes(), expected);
+}
+
+TEST(MenuFile, MissingKeysGoAfterTheLastKeyOfTheirSection) {
+  const std::string file = "[Form]\r\nNoEdit=0\r\n; end of form\r\n\r\n[Other]\r\nx=1\r\n";
+  const std::string saved = LoadAndSave(file);
+  EXPECT_EQ(saved.rfind("[Form]\r\nNoEdit=0\r\nTitle=Tavrelix\r\nWidth=449\r\n", 0), 0u);
+  EXPECT_NE(saved.find("FontStyle=0\r\n; end of form\r\n\r\n[Other]\r\nx=1\r\n[B1]\r\nLeft=24\r\n"),
+            std::string::npos);
+}
+
+// A store in memory whose reads or replaces can be made to fail, and which
+// counts both.
+class TMemoryStore : public TFileStore {
+public:
+  std::map<std::filesystem::path, std::string> Files;
+  bool FailReads = false, FailReplaces = false;
+  int Reads = 0, Replaces = 0;
+
+  TFileContent Read(const std::filesystem::path& file) override {
+    ++Reads;
+    if (FailReads) return {TReadStatus::Failed, {}};
+    const auto it = Files.find(file);
+    if (it == Files.end()) return {TReadStatus::Missing, {}};
+    return {TReadStatus::Ok, it->second};
+  }
+  bool Replace(const std::filesystem::path& file, std::string_view bytes) override {
+    ++Replaces;
+    if (FailReplaces) return false;
+    Files[file] = std::string(bytes);
+    return true;
+  }
+};
+
+TEST(MenuFile, LoadReadsOnceAndSaveReplacesOnce) {
+  auto store = std::make_shared<TMemoryStore>();
+  store->Files["menu.dat"] = "";
+  const TIniFile ini("menu.dat", store);
+  TMenuModel model;
+  ReadIniFile(model, ini, kApplicationTitle);
+  EXPECT_EQ(store->Reads, 1);
+  // Another program changes the file between load and save; the save starts
+  // from the file as it is then.
+  store->Files["menu.dat"] = "; added later\r\n";
+  WriteIniFile(model, ini);
+  EXPECT_EQ(store->Reads, 2);
+  EXPECT_EQ(store->Replaces, 1);
+  EXPECT_EQ(store->Files["menu.dat"], "; added later\r\n" + ExampleFile());
+}
+
+TEST(MenuFile, FailedSaveReportsThePathAndLeavesTheFile) {
+  for (const bool failReads : {false, true}) {
+    auto store = std::make_shared<TMemoryStore>();
+    const std::string before = "[Form]\r\nTitle=old\r\n";
+    store->Files["menu.dat"] = before;
+    store->FailReads = failReads;
+    store->FailReplaces = !failReads;
+    const TIniFile ini("menu.dat", store);
+    TMenuModel model;
+    model.Title = "new";
+    try {
+      WriteIniFile(model, ini);
+      FAIL() << "no error";
+    } catch (const TMenuWriteError& error) {
+      EXPECT_EQ(std::string(error.what()), "menu.dat" + kCannotWrite);
+    }
+    EXPECT_EQ(store->Files["menu.dat"], before);
+    EXPECT_EQ(store->Replaces, failReads ? 0 : 1);
+  }
+}
+
+TEST(MenuFile, SaveToAFileThatCannotBeWrittenFails) {
+  const TTempDir dir;
+  // A folder named in Japanese ("メニュー") that holds a folder in the menu
+  // file's place: nothing can be written there.
+  const std::filesystem::path folder = dir.Path() / std::filesystem::path(u8"メニュー");
+  const std::filesystem::path file = folder / "menu.dat";
+  std::filesystem::create_directories(file);
+  try {
+    WriteIniFile(Load(""), TIniFile(file));
+    FAIL() << "no error";
+  } catch (const TMenuWriteError& error) {
+    EXPECT_EQ(std::string(error.what()), PathToCp932(file) + kCannotWrite);
+#ifdef _WIN32
+    // The path comes as code page 932 bytes on every Windows locale.
+    EXPECT_NE(std::string(error.what()).find("\\\x83\x81\x83\x6a\x83\x85\x81\x5b\\menu.dat"),
+              std::string::npos);
+#endif
+  }
+  EXPECT_TRUE(std::filesystem::is_directory(file));
+  EXPECT_TRUE(std::filesystem::is_empty(file));
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+}
+
+TEST(MenuFile, SaveThroughTheFileSystem) {
+  const TTempDir dir;
+  const std::filesystem::path file = dir.Path() / "VORNEL.dat";
+  WriteBytes(file, "");
+  const TIniFile ini(file);
+  TMenuModel model;
+  ReadIniFile(model, ini, kApplicationTitle);
+  WriteIniFile(model, ini);
+  EXPECT_EQ(ReadBytes(file), ExampleFile());
+  ReadIniFile(model, ini, "other");
+  EXPECT_EQ(model.Title, "Tavrelix");
+}
+
+TEST(MenuFile, MissingFileGivesEveryDefault) {
+  const TTempDir dir;
+  TMenuModel model;
+  ReadIniFile(model, TIniFile(dir.Path() / "none.dat"), kApplicationTitle);
+  EXPECT_EQ(model, Load(""));
+  EXPECT_EQ(model.Title, "Tavrelix");
+  EXPECT_EQ(model.Commands[24].Caption, "24");
+  EXPECT_FALSE(std::filesystem::exists(dir.Path() / "none.dat"));
+}
+
+} // namespace

@@ -1,0 +1,85 @@
+#include "paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "fileio.h"
+
+namespace {
+
+using std::filesystem::path;
+
+#ifdef _WIN32
+const path kExecutable = L"C:\\Disc\\VORNEL.EXE";
+const std::wstring kFolder = L"C:\\Disc\\";
+#else
+const path kExecutable = "/disc/VORNEL.EXE";
+const std::string kFolder = "/disc/";
+#endif
+
+TEST(MenuFilePath, WithoutArgumentTheExecutableWithDat) {
+  EXPECT_EQ(MenuFilePath(kExecutable, std::nullopt).native(),
+            kFolder + path("VORNEL.dat").native());
+  EXPECT_EQ(ProgramFolder(kExecutable).native(), kFolder);
+}
+
+TEST(MenuFilePath, TheArgumentGoesBehindTheProgramFolderUnchanged) {
+  const char* arguments[] = {"menu2.dat",  "sub\\menu2.dat", "D:\\other\\menu.dat",
+                             "\\root.dat", "..\\up.dat",     ""};
+  for (const char* argument : arguments) {
+    EXPECT_EQ(MenuFilePath(kExecutable, path(argument)).native(), kFolder + path(argument).native())
+        << argument;
+  }
+}
+
+TEST(ProgramRelative, ChosenFileInsideTheFolderIsStoredRelative) {
+  struct TCase {
+    const char* Full;
+    const char* Folder;
+    const char* Stored;
+  };
+  const TCase cases[] = {
+      {"C:\\Disc\\back.bmp", "C:\\Disc\\", ".\\back.bmp"},
+      {"c:\\disc\\pics\\back.bmp", "C:\\Disc\\", ".\\pics\\back.bmp"},
+      {"C:\\DISC\\Back.BMP", "c:\\disc\\", ".\\Back.BMP"},
+      {"C:\\Other\\back.bmp", "C:\\Disc\\", "C:\\Other\\back.bmp"},
+      {"C:\\Disc2\\back.bmp", "C:\\Disc\\", "C:\\Disc2\\back.bmp"},
+      {"C:\\Dis", "C:\\Disc\\", "C:\\Dis"},
+      {"C:\\Disc\\", "C:\\Disc\\", ".\\"},
+      // Japanese folders: "表" ends in the byte "\", "ア" and "ヂ" differ only
+      // in a trail byte that looks like "A" and "a".
+      {"C:\\\x95\x5c\\x.ico", "C:\\\x95\x5c\\", ".\\x.ico"},
+      {"C:\\\x83\x61\\x.ico", "C:\\\x83\x41\\", "C:\\\x83\x61\\x.ico"},
+      {"C:\\\x83\x41\\x.ico", "c:\\\x83\x41\\", ".\\x.ico"},
+  };
+  for (const TCase& c : cases) {
+    EXPECT_EQ(MakeProgramRelative(c.Full, c.Folder), c.Stored) << c.Full;
+  }
+}
+
+TEST(ProgramRelative, ResolvingPutsTheFolderBeforeTheWholeStoredPath) {
+  const path folder = ProgramFolder(kExecutable);
+  EXPECT_TRUE(IsProgramRelative(".\\back.bmp"));
+  EXPECT_FALSE(IsProgramRelative("./back.bmp"));
+  EXPECT_FALSE(IsProgramRelative("back.bmp"));
+  EXPECT_FALSE(IsProgramRelative("."));
+  EXPECT_EQ(ResolveProgramRelative(".\\back.bmp", folder).native(),
+            kFolder + path(".\\back.bmp").native());
+  EXPECT_EQ(ResolveProgramRelative("D:\\pics\\back.bmp", folder), path("D:\\pics\\back.bmp"));
+  EXPECT_EQ(ResolveProgramRelative("back.bmp", folder), path("back.bmp"));
+}
+
+TEST(ProgramRelative, JapaneseStoredPathsKeepTheirCharacters) {
+  // ".\表紙.bmp" in code page 932; on Windows it must come out as the wide
+  // characters whatever the system's ANSI code page.
+  const std::string stored = ".\\\x95\x5c\x8e\x86.bmp";
+  const path resolved = ResolveProgramRelative(stored, ProgramFolder(kExecutable));
+#ifdef _WIN32
+  EXPECT_EQ(resolved.native(), L"C:\\Disc\\.\\\u8868\u7d19.bmp");
+#endif
+  EXPECT_EQ(PathToCp932(resolved), PathToCp932(ProgramFolder(kExecutable)) + stored);
+}
+
+} // namespace
