@@ -1,0 +1,41 @@
+// The fixture of every end-to-end test: a fresh program folder under the build
+// folder holding copies of Vornel.exe and the recorder, and helpers to write
+// the menu file and the files that should come out of a run.
+#pragma once
+
+#include "session.h"
+#include "support.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+// The lines of a menu file as CP932 bytes, each ended by CR LF.
+std::string MenuText(std::initializer_list<std::wstring> lines);
+std::string Cp932(const std::wstring& text);
+
+// The menu file as the launcher leaves an empty one when nothing was edited.
+std::vector<std::string> DefaultMenuFile();
+
+// Whether `line` stands inside section `section` ("[Form]") of `lines`.
+bool InSection(const std::vector<std::string>& lines, const std::string& section,
+               const std::string& line);
+
+class TE2ETest : public testing::Test {
+protected:
+  void SetUp() override;
+  // Writes a menu file (CP932) into the program folder; Vornel.dat by default.
+  void WriteMenu(std::initializer_list<std::wstring> lines,
+                 const std::filesystem::path& name = L"Vornel.dat") const;
+  std::filesystem::path Path(const std::filesystem::path& name) const { return folder_ / name; }
+  // The recorder as started from this program folder.
+  std::filesystem::path Recorder() const { return folder_ / L"recorder.exe"; }
+
+  std::filesystem::path folder_;
+};
+
+// Whether two paths name the same file, as Windows compares names.
+bool SamePath(const std::wstring& a, const std::wstring& b);

@@ -1,0 +1,133 @@
+// The menu file as a run leaves it: which file is read, when it is saved, and
+// what the save keeps.
+#include "e2e_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Files the save must leave byte for byte as they were.
+struct TUntouchedCase {
+  const char* name;
+  bool exists;
+  bool readOnly;
+  const wchar_t* noEdit;
+};
+
+class Untouched : public TE2ETest, public testing::WithParamInterface<TUntouchedCase> {};
+
+TEST_P(Untouched, IsNeverWritten) {
+  const auto& c = GetParam();
+  const fs::path menu = Path(L"Vornel.dat");
+  std::string before;
+  if (c.exists) {
+    // Keys the save would rewrite (Left=-1 becomes 24), so a save would show.
+    WriteMenu({L"[Form]", L"Title=読み取り専用", c.noEdit, L"[B1]", L"Left=-1"});
+    before = ReadBytes(menu);
+    if (c.readOnly) SetReadOnly(menu, true);
+  }
+  {
+    TSession session(folder_, L"");
+    EXPECT_EQ(WindowText(session.Window()), c.exists ? L"読み取り専用" : L"Tavrelix");
+    session.Click(24);
+    session.WaitClosed();
+  }
+  if (!c.exists) {
+    EXPECT_FALSE(fs::exists(menu)) << "a missing menu file was created";
+    return;
+  }
+  EXPECT_EQ(ReadBytes(menu), before);
+  EXPECT_EQ(IsReadOnly(menu), c.readOnly);
+}
+
+const TUntouchedCase kUntouchedCases[] = {
+    {"Missing", false, false, L""},
+    {"ReadOnly", true, true, L"NoEdit=0"},
+    {"NoEdit", true, false, L"NoEdit=1"},
+    {"NoEditDollar", true, false, L"NoEdit=$1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(MenuFile, Untouched, testing::ValuesIn(kUntouchedCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+using MenuFile = TE2ETest;
+
+TEST_F(MenuFile, SaveKeepsLinesItDoesNotWrite) {
+  WriteMenu({L"; ディスクのメニュー", L"[Form]", L"Title=テスト", L"NoEdit=0", L"Extra=残す",
+             L"[B1]", L"Caption=開始", L"Left=-1", L"[Other]", L"Key=value"});
+  {
+    TSession session(folder_, L"");
+    session.Click(24);
+    session.WaitClosed();
+  }
+  const auto lines = ReadLines(Path(L"Vornel.dat"));
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines.front(), Cp932(L"; ディスクのメニュー"));
+  EXPECT_TRUE(InSection(lines, "[Form]", Cp932(L"Title=テスト")));
+  EXPECT_TRUE(InSection(lines, "[Form]", "NoEdit=0"));
+  EXPECT_TRUE(InSection(lines, "[Form]", Cp932(L"Extra=残す")));
+  EXPECT_TRUE(InSection(lines, "[Form]", "Width=449"));
+  EXPECT_TRUE(InSection(lines, "[B1]", Cp932(L"Caption=開始")));
+  EXPECT_TRUE(InSection(lines, "[B1]", "Left=24"));
+  EXPECT_TRUE(InSection(lines, "[B24]", "Caption=24"));
+  EXPECT_TRUE(InSection(lines, "[Other]", "Key=value"));
+}
+
+// The first argument names the menu file, relative to the program folder
+// whatever the current directory.
+struct TArgumentCase {
+  const char* name;
+  const wchar_t* argument;
+};
+
+class Argument : public TE2ETest, public testing::WithParamInterface<TArgumentCase> {};
+
+TEST_P(Argument, NamesTheMenuFileBesideTheProgram) {
+  const fs::path menu = Path(GetParam().argument);
+  fs::create_directories(menu.parent_path());
+  WriteMenu({L"[Form]", L"Title=二番目のメニュー"}, GetParam().argument);
+  {
+    TSession session(folder_, GetParam().argument);
+    EXPECT_EQ(WindowText(session.Window()), L"二番目のメニュー");
+    session.Click(24);
+    session.WaitClosed();
+  }
+  const auto lines = ReadLines(menu);
+  EXPECT_TRUE(InSection(lines, "[Form]", Cp932(L"Title=二番目のメニュー")));
+  EXPECT_TRUE(InSection(lines, "[B24]", "Left=296"));
+  EXPECT_FALSE(fs::exists(Path(L"Vornel.dat"))) << "the default menu file was created";
+}
+
+const TArgumentCase kArgumentCases[] = {{"SameFolder", L"menu2.dat"},
+                                        {"Subfolder", L"sub\\menu3.dat"}};
+
+INSTANTIATE_TEST_SUITE_P(MenuFile, Argument, testing::ValuesIn(kArgumentCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// While another program holds the menu file open without sharing, the save
+// fails: the error box names the file, the window stays, and the next close
+// saves once the file is free.
+TEST_F(MenuFile, FailedSaveKeepsTheWindowAndRetries) {
+  const fs::path menu = Path(L"Vornel.dat");
+  WriteBytes(menu, "");
+  TSession session(folder_, L"");
+  THandle lock(CreateFileW(menu.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
+                           FILE_ATTRIBUTE_NORMAL, nullptr));
+  ASSERT_TRUE(lock) << "cannot lock the menu file";
+  session.Click(24);
+  const HWND box = session.WaitMessageBox();
+  EXPECT_EQ(WindowText(box), L"Tavrelix");
+  EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)), menu.wstring() + L" に書き込めません.");
+  EXPECT_TRUE(session.Running());
+  lock = THandle();
+  EXPECT_EQ(ReadBytes(menu), "") << "the failed save changed the file";
+
+  PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
+  ASSERT_TRUE(WaitUntil([&] { return !session.MessageBox(); }, kPatience));
+  EXPECT_TRUE(IsWindow(session.Window())) << "the window closed although the save failed";
+  session.Click(24);
+  session.WaitClosed();
+  EXPECT_EQ(ReadLines(menu), DefaultMenuFile());
+}
+
+} // namespace

@@ -1,0 +1,94 @@
+#include "support.h"
+
+#include <fstream>
+#include <iterator>
+
+namespace fs = std::filesystem;
+
+void Check(bool condition, const std::string& what) {
+  if (!condition) throw TFailure(what);
+}
+
+std::wstring Widen(const std::string& bytes, UINT codePage) {
+  if (bytes.empty()) return {};
+  const int size =
+      MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
+  std::wstring out(static_cast<size_t>(size), L'\0');
+  MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), size);
+  return out;
+}
+
+std::string Narrow(const std::wstring& text, UINT codePage) {
+  if (text.empty()) return {};
+  const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()),
+                                       nullptr, 0, nullptr, nullptr);
+  std::string out(static_cast<size_t>(size), '\0');
+  WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
+                      nullptr, nullptr);
+  return out;
+}
+
+fs::path FromBuildPath(const std::wstring& arg) {
+  if (arg.empty() || arg[0] != L'/') return fs::path(arg);
+  std::wstring out = L"Z:" + arg;
+  for (auto& c : out)
+    if (c == L'/') c = L'\\';
+  return fs::path(out);
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  Check(in.good(), "cannot read " + Utf8(file.wstring()));
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  Check(out.good(), "cannot write " + Utf8(file.wstring()));
+}
+
+void SetReadOnly(const fs::path& file, bool readOnly) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  Check(attributes != INVALID_FILE_ATTRIBUTES, "no such file: " + Utf8(file.wstring()));
+  const DWORD wanted = readOnly ? (attributes | FILE_ATTRIBUTE_READONLY)
+                                : (attributes & ~DWORD{FILE_ATTRIBUTE_READONLY});
+  Check(SetFileAttributesW(file.c_str(), wanted) != 0,
+        "cannot change the attributes of " + Utf8(file.wstring()));
+}
+
+bool IsReadOnly(const fs::path& file) {
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
+}
+
+void RemoveTree(const fs::path& folder) {
+  std::error_code error;
+  if (!fs::exists(folder, error)) return;
+  for (const auto& entry : fs::recursive_directory_iterator(folder, error))
+    if (entry.is_regular_file(error) && IsReadOnly(entry.path())) SetReadOnly(entry.path(), false);
+  fs::remove_all(folder, error);
+  Check(!error, "cannot remove " + Utf8(folder.wstring()) + ": " + error.message());
+}
+
+std::vector<std::string> ReadLines(const fs::path& file) {
+  const std::string text = ReadBytes(file);
+  std::vector<std::string> lines;
+  int crlf = 0;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    Check(end != std::string::npos, Utf8(file.wstring()) + ": the last line has no line end");
+    std::string line = text.substr(start, end - start);
+    if (!line.empty() && line.back() == '\r') {
+      line.pop_back();
+      ++crlf;
+    }
+    lines.push_back(std::move(line));
+    start = end + 1;
+  }
+  Check(crlf == 0 || crlf == static_cast<int>(lines.size()),
+        Utf8(file.wstring()) + ": lines end partly in CR LF, partly in LF");
+  return lines;
+}

@@ -1,0 +1,53 @@
+// Small helpers of the end-to-end driver: failures, text conversion, files and
+// waiting.
+#pragma once
+
+#include <windows.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A scenario's check that did not hold; the driver prints it and fails.
+struct TFailure : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// Fails the scenario with `what` (ASCII or UTF-8) unless `condition` holds.
+void Check(bool condition, const std::string& what);
+
+std::wstring Widen(const std::string& bytes, UINT codePage);
+std::string Narrow(const std::wstring& text, UINT codePage);
+inline std::string Utf8(const std::wstring& text) {
+  return Narrow(text, CP_UTF8);
+}
+
+// A path handed over from the build, which writes Unix paths: "/a/b" becomes
+// "Z:\a\b", the drive through which Wine shows the whole file system.
+std::filesystem::path FromBuildPath(const std::wstring& arg);
+
+std::string ReadBytes(const std::filesystem::path& file);
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
+void SetReadOnly(const std::filesystem::path& file, bool readOnly);
+bool IsReadOnly(const std::filesystem::path& file);
+// Removes a folder tree, read-only files included.
+void RemoveTree(const std::filesystem::path& folder);
+
+// The lines of a text file; fails unless every line ends the same way (all
+// CR LF or all LF) and the last one is ended too.
+std::vector<std::string> ReadLines(const std::filesystem::path& file);
+
+// Polls `done` every 20 ms until it holds or `ms` milliseconds have passed.
+template <class F> bool WaitUntil(F done, DWORD ms) {
+  const ULONGLONG end = GetTickCount64() + ms;
+  for (;;) {
+    if (done()) return true;
+    if (GetTickCount64() >= end) return false;
+    Sleep(20);
+  }
+}
+
+// How long the driver waits for something the launcher should do at once; a
+// guard against a hang, not a speed goal.
+constexpr DWORD kPatience = 15000;

@@ -1,0 +1,218 @@
+// The launcher window: what the menu file puts on it, the pop-up menu, the
+// read-me, and every way of closing.
+#include "e2e_test.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Pop-up items counted without separators.
+constexpr int kReadMeItem = 4;
+constexpr int kExitItem = 6;
+
+using Window = TE2ETest;
+
+TEST_F(Window, ShowsTheMenuFilesTexts) {
+  WriteMenu({L"[Form]", L"Title=テスト メニュー", L"Width=300", L"Height=200", L"[B1]",
+             L"Caption=開始(&S)", L"Left=10", L"Top=20", L"Width=100", L"Height=30",
+             L"Hint=ヒントの文", L"[B2]", L"Visible=0", L"[B24]", L"Caption=おわり"});
+  TSession session(folder_, L"");
+  EXPECT_EQ(WindowText(session.Window()), L"テスト メニュー");
+  RECT client{};
+  GetClientRect(session.Window(), &client);
+  EXPECT_EQ(client.right, 300);
+  EXPECT_EQ(client.bottom, 200);
+
+  const HWND first = session.Button(1);
+  EXPECT_EQ(WindowText(first), L"開始(&S)");
+  RECT r{};
+  GetWindowRect(first, &r);
+  MapWindowPoints(nullptr, session.Window(), reinterpret_cast<POINT*>(&r), 2);
+  EXPECT_EQ(r.left, 10);
+  EXPECT_EQ(r.top, 20);
+  EXPECT_EQ(r.right - r.left, 100);
+  EXPECT_EQ(r.bottom - r.top, 30);
+  EXPECT_FALSE(IsWindowVisible(session.Button(2)));
+  EXPECT_TRUE(IsWindowVisible(session.Button(3)));
+  EXPECT_EQ(WindowText(session.Button(3)), L"3");
+  EXPECT_EQ(WindowText(session.Button(24)), L"おわり");
+  session.Click(24);
+  session.WaitClosed();
+}
+
+// Where a right click lands: 0 for the window's background, else a button.
+struct TPopupCase {
+  const char* name;
+  const wchar_t* noEdit; // the [Form] NoEdit line, or empty for none
+  int target;
+  bool opens;
+};
+
+class Popup : public TE2ETest, public testing::WithParamInterface<TPopupCase> {};
+
+TEST_P(Popup, OpensOnRightClickWhileEditingIsOn) {
+  const auto& c = GetParam();
+  if (*c.noEdit) WriteMenu({L"[Form]", c.noEdit});
+  TSession session(folder_, L"");
+  session.RightClick(c.target == 0 ? session.Window() : session.Button(c.target));
+  session.Settle();
+  if (c.opens) {
+    const HWND popup = session.WaitPopup();
+    PostMessageW(popup, WM_KEYDOWN, VK_ESCAPE, 0);
+    EXPECT_TRUE(WaitUntil([&] { return !session.Popup(); }, kPatience));
+    EXPECT_TRUE(session.Running()) << "dismissing the pop-up closed the launcher";
+  } else {
+    EXPECT_FALSE(session.Popup().has_value()) << "a pop-up opened with editing switched off";
+  }
+  session.Click(24);
+  session.WaitClosed();
+}
+
+const TPopupCase kPopupCases[] = {
+    {"Background", L"", 0, true},
+    {"CommandButton", L"", 5, true},
+    {"ExitButton", L"", 24, true},
+    {"NoEditTwoKeepsIt", L"NoEdit=2", 0, true},
+    {"NoEditOffOnBackground", L"NoEdit=1", 0, false},
+    {"NoEditOffOnButton", L"NoEdit=1", 1, false},
+    {"NoEditHexOff", L"NoEdit=0x1", 0, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, Popup, testing::ValuesIn(kPopupCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Makes the shell open .html documents with the recorder while it lives, so
+// that the read-me's path and show code can be seen. The shell of this Wine
+// reads associations from the classes root only; what was there before comes
+// back afterwards.
+class THtmlAssociation {
+public:
+  explicit THtmlAssociation(const fs::path& recorder) {
+    DWORD disposition = 0;
+    Check(RegCreateKeyExW(HKEY_CLASSES_ROOT, L".html", 0, nullptr, 0,
+                          KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, extension_.put(),
+                          &disposition) == ERROR_SUCCESS,
+          "cannot open the .html association");
+    created_ = disposition == REG_CREATED_NEW_KEY;
+    if (!created_) {
+      wchar_t value[256] = {};
+      DWORD size = sizeof value - sizeof(wchar_t);
+      hadValue_ = RegQueryValueExW(extension_.get(), nullptr, nullptr, nullptr,
+                                   reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
+      previous_ = value;
+    }
+    SetDefault(extension_.get(), L"VornelTest.html");
+    TRegKey command;
+    Check(RegCreateKeyExW(HKEY_CLASSES_ROOT, L"VornelTest.html\\shell\\open\\command", 0, nullptr,
+                          0, KEY_SET_VALUE, nullptr, command.put(), nullptr) == ERROR_SUCCESS,
+          "cannot create the test's .html handler");
+    SetDefault(command.get(), L"\"" + recorder.wstring() + L"\" \"%1\"");
+  }
+  THtmlAssociation(const THtmlAssociation&) = delete;
+  THtmlAssociation& operator=(const THtmlAssociation&) = delete;
+  ~THtmlAssociation() {
+    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"VornelTest.html");
+    if (created_) {
+      RegDeleteTreeW(HKEY_CLASSES_ROOT, L".html");
+    } else if (hadValue_) {
+      SetDefault(extension_.get(), previous_);
+    } else {
+      RegDeleteValueW(extension_.get(), nullptr);
+    }
+  }
+
+private:
+  static bool SetDefault(HKEY key, const std::wstring& value) {
+    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
+    return RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
+                          bytes) == ERROR_SUCCESS;
+  }
+
+  TRegKey extension_;
+  bool created_ = false;
+  bool hadValue_ = false;
+  std::wstring previous_;
+};
+
+using ReadMe = TE2ETest;
+
+TEST_F(ReadMe, OpensVornelHtmlMaximisedFromTheProgramFolder) {
+  WriteBytes(Path(L"vornel.html"), "<html><body>read me</body></html>\r\n");
+  const THtmlAssociation association(Recorder());
+  TSession session(folder_, L"");
+  session.RightClick(session.Window());
+  session.ChoosePopupItem(kReadMeItem);
+  const auto records = WaitRecords(folder_);
+  ASSERT_EQ(records.size(), 1u);
+  EXPECT_EQ(records[0].show, SW_SHOWMAXIMIZED);
+  EXPECT_TRUE(records[0].useShow);
+  // The recorder was given the document, named by its full path.
+  const std::wstring args = records[0].Arguments();
+  const std::wstring expected = L"\"" + Path(L"vornel.html").wstring() + L"\"";
+  EXPECT_TRUE(SamePath(args, expected) || SamePath(args, Path(L"vornel.html").wstring()))
+      << Utf8(args);
+  session.Settle();
+  EXPECT_FALSE(session.MessageBox().has_value());
+  session.Click(24);
+  session.WaitClosed();
+}
+
+// Without a program for .html (a fresh Windows prefix) or without the file the
+// shell fails quietly: the launcher adds no message and stays usable.
+struct TQuietReadMeCase {
+  const char* name;
+  bool present;
+};
+
+class QuietReadMe : public TE2ETest, public testing::WithParamInterface<TQuietReadMeCase> {};
+
+TEST_P(QuietReadMe, NeitherBlocksNorComplains) {
+  if (GetParam().present) WriteBytes(Path(L"vornel.html"), "<html></html>\r\n");
+  TSession session(folder_, L"");
+  session.RightClick(session.Window());
+  session.ChoosePopupItem(kReadMeItem);
+  ASSERT_TRUE(WaitUntil([&] { return !session.Popup(); }, kPatience));
+  session.Settle();
+  EXPECT_FALSE(session.MessageBox().has_value()) << "the launcher showed a message";
+  EXPECT_TRUE(IsWindowEnabled(session.Window()));
+  session.Click(24);
+  session.WaitClosed();
+}
+
+const TQuietReadMeCase kQuietReadMeCases[] = {{"Unassociated", true}, {"Missing", false}};
+
+INSTANTIATE_TEST_SUITE_P(Window, QuietReadMe, testing::ValuesIn(kQuietReadMeCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Every way of closing runs the one close handler, which fills an empty,
+// writable menu file.
+struct TCloseCase {
+  const char* name;
+  void (*close)(const TSession&);
+};
+
+class Close : public TE2ETest, public testing::WithParamInterface<TCloseCase> {};
+
+TEST_P(Close, EndsTheProgramAndSaves) {
+  WriteBytes(Path(L"Vornel.dat"), "");
+  TSession session(folder_, L"");
+  GetParam().close(session);
+  session.WaitClosed();
+  EXPECT_EQ(ReadLines(Path(L"Vornel.dat")), DefaultMenuFile());
+}
+
+const TCloseCase kCloseCases[] = {
+    {"ExitButton", [](const TSession& s) { s.Click(24); }},
+    {"CloseBox", [](const TSession& s) { s.SendCommand(WM_SYSCOMMAND, SC_CLOSE); }},
+    {"CloseMessage", [](const TSession& s) { s.SendCommand(WM_CLOSE, 0); }},
+    {"PopupExitItem",
+     [](const TSession& s) {
+       s.RightClick(s.Window());
+       s.ChoosePopupItem(kExitItem);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Window, Close, testing::ValuesIn(kCloseCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
