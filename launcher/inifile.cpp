@@ -1,5 +1,6 @@
 #include "inifile.h"
 
+#include <algorithm>
 #include <tuple>
 #include <utility>
 
@@ -79,21 +80,34 @@ TIniText::TIniText(std::string bytes) : source_(std::move(bytes)) {
   Index();
 }
 
+std::size_t TIniText::TKeyIdHash::operator()(const TKeyId& id) const {
+  return std::hash<std::string>()(id.Name) ^ (id.Section * 0x9E3779B97F4A7C15ull);
+}
+
 std::string_view TIniText::TextOf(const TLine& line) const {
-  if (line.Replaced) return line.Own;
+  if (line.Own != kNone) return owned_[line.Own];
   return std::string_view(source_).substr(line.Begin, line.Length);
 }
 
 void TIniText::Index() {
   lines_.clear();
+  owned_.clear();
+  sectionIndex_.clear();
   sections_.clear();
+  keys_.clear();
   first_ = last_ = kNone;
-  TSection* current = nullptr; // null before the first section and in repeated ones
   const std::string_view source(source_);
+  // One pass to size the tables keeps the index from growing step by step.
+  const auto breaks = static_cast<std::size_t>(
+      std::count_if(source.begin(), source.end(), [](char c) { return c == '\n' || c == '\r'; }));
+  lines_.reserve(breaks + 1);
+  keys_.reserve(breaks + 1);
+
+  std::size_t current = kNone; // none before the first section and in repeated ones
   std::size_t pos = 0;
   while (pos < source.size()) {
-    std::size_t end = source.find_first_of("\r\n", pos);
-    if (end == std::string_view::npos) end = source.size();
+    std::size_t end = pos;
+    while (end < source.size() && source[end] != '\r' && source[end] != '\n') ++end;
     TLine line;
     line.Begin = pos;
     line.Length = end - pos;
@@ -117,15 +131,16 @@ void TIniText::Index() {
     const std::string_view text = source.substr(line.Begin, line.Length);
     const TParsedLine parsed = ClassifyLine(text);
     if (parsed.Kind == TParsedLine::TKind::Section) {
-      auto [it, inserted] =
-          sections_.try_emplace(UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)));
-      current = inserted ? &it->second : nullptr;
-      if (current) current->LastKeyLine = index;
-    } else if (parsed.Kind == TParsedLine::TKind::Key && current) {
-      current->LastKeyLine = index;
-      current->Keys.try_emplace(UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)),
-                                TKeyRef{index, parsed.NameBegin, parsed.NameLength,
-                                        parsed.ValueBegin, parsed.ValueLength});
+      const auto [it, inserted] = sectionIndex_.try_emplace(
+          UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)), sections_.size());
+      current = inserted ? it->second : kNone;
+      if (inserted) sections_.push_back(TSection{index});
+    } else if (parsed.Kind == TParsedLine::TKind::Key && current != kNone) {
+      sections_[current].LastKeyLine = index;
+      keys_.try_emplace(
+          TKeyId{current, UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength))},
+          TKeyRef{index, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin,
+                  parsed.ValueLength});
     }
   }
   if (!lines_.empty()) {
@@ -136,10 +151,10 @@ void TIniText::Index() {
 
 std::string TIniText::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-  const auto s = sections_.find(UpperAscii(TrimBlanks(section)));
-  if (s == sections_.end()) return std::string(def);
-  const auto k = s->second.Keys.find(UpperAscii(TrimBlanks(key)));
-  if (k == s->second.Keys.end()) return std::string(def);
+  const auto s = sectionIndex_.find(UpperAscii(TrimBlanks(section)));
+  if (s == sectionIndex_.end()) return std::string(def);
+  const auto k = keys_.find(TKeyId{s->second, UpperAscii(TrimBlanks(key))});
+  if (k == keys_.end()) return std::string(def);
   const TKeyRef& ref = k->second;
   return ValueOf(TextOf(lines_[ref.Line]).substr(ref.ValueBegin, ref.ValueLength));
 }
@@ -147,8 +162,8 @@ std::string TIniText::ReadString(std::string_view section, std::string_view key,
 std::size_t TIniText::Append(std::size_t after, std::string text) {
   const std::size_t index = lines_.size();
   TLine line;
-  line.Replaced = true;
-  line.Own = std::move(text);
+  line.Own = owned_.size();
+  owned_.push_back(std::move(text));
   line.End = TLineEnd::CrLf;
   if (after == kNone) {
     line.Next = first_;
@@ -160,17 +175,34 @@ std::size_t TIniText::Append(std::size_t after, std::string text) {
     lines_[after].Next = index;
   }
   if (after == last_) last_ = index;
-  lines_.push_back(std::move(line));
+  lines_.push_back(line);
   return index;
 }
 
 void TIniText::SetText(std::size_t line, std::string text) {
-  lines_[line].Replaced = true;
-  lines_[line].Own = std::move(text);
+  if (lines_[line].Own == kNone) {
+    lines_[line].Own = owned_.size();
+    owned_.push_back(std::move(text));
+  } else {
+    owned_[lines_[line].Own] = std::move(text);
+  }
+}
+
+bool TIniText::IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey) {
+  const std::string_view text = TextOf(lines_[line]);
+  const TParsedLine parsed = ClassifyLine(text);
+  if (parsed.Kind != TParsedLine::TKind::Key ||
+      UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)) != foldedKey) {
+    return false;
+  }
+  keys_.insert_or_assign(
+      TKeyId{section, foldedKey},
+      TKeyRef{line, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin, parsed.ValueLength});
+  return true;
 }
 
 void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  const std::string sectionName = UpperAscii(TrimBlanks(section));
+  std::string sectionName = UpperAscii(TrimBlanks(section));
   const std::string keyName = UpperAscii(TrimBlanks(key));
 
   // The written lines must read back as the section and key they were written
@@ -178,43 +210,33 @@ void TIniText::WriteString(std::string_view section, std::string_view key, std::
   // a name that opens a comment ...), the text is indexed afresh, so the result
   // is the same as writing to the file and reading it again.
   bool consistent = !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value);
-  auto indexKey = [&](std::size_t line, TSection& target) {
-    const std::string_view text = TextOf(lines_[line]);
-    const TParsedLine parsed = ClassifyLine(text);
-    if (parsed.Kind != TParsedLine::TKind::Key ||
-        UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)) != keyName) {
-      consistent = false;
-      return;
-    }
-    target.Keys.insert_or_assign(keyName, TKeyRef{line, parsed.NameBegin, parsed.NameLength,
-                                                  parsed.ValueBegin, parsed.ValueLength});
-  };
-
   std::string keyLine = Concat({key, "=", value});
-  const auto s = sections_.find(sectionName);
-  if (s == sections_.end()) {
+  const auto s = sectionIndex_.find(sectionName);
+  if (s == sectionIndex_.end()) {
     const std::size_t header = Append(last_, Concat({"[", section, "]"}));
     const std::size_t line = Append(header, std::move(keyLine));
     const std::string_view headerText = TextOf(lines_[header]);
     const TParsedLine parsed = ClassifyLine(headerText);
-    if (parsed.Kind != TParsedLine::TKind::Section ||
-        UpperAscii(headerText.substr(parsed.NameBegin, parsed.NameLength)) != sectionName) {
-      consistent = false;
+    if (consistent && parsed.Kind == TParsedLine::TKind::Section &&
+        UpperAscii(headerText.substr(parsed.NameBegin, parsed.NameLength)) == sectionName) {
+      const std::size_t added = sections_.size();
+      sections_.push_back(TSection{line});
+      sectionIndex_.emplace(std::move(sectionName), added);
+      consistent = IndexKey(added, line, keyName);
     } else {
-      TSection& added = sections_[sectionName];
-      added.LastKeyLine = line;
-      indexKey(line, added);
+      consistent = false;
     }
-  } else if (const auto k = s->second.Keys.find(keyName); k != s->second.Keys.end()) {
+  } else if (const auto k = keys_.find(TKeyId{s->second, keyName}); k != keys_.end()) {
     // The line keeps the file's own spelling of the key and its line end.
     const std::size_t line = k->second.Line;
     const std::string_view text = TextOf(lines_[line]);
     SetText(line, Concat({text.substr(k->second.NameBegin, k->second.NameLength), "=", value}));
-    indexKey(line, s->second);
+    consistent = consistent && IndexKey(s->second, line, keyName);
   } else {
-    const std::size_t line = Append(s->second.LastKeyLine, std::move(keyLine));
-    s->second.LastKeyLine = line;
-    indexKey(line, s->second);
+    TSection& target = sections_[s->second];
+    const std::size_t line = Append(target.LastKeyLine, std::move(keyLine));
+    target.LastKeyLine = line;
+    consistent = consistent && IndexKey(s->second, line, keyName);
   }
   if (!consistent) {
     source_ = Bytes();

@@ -43,14 +43,14 @@ public:
 private:
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   enum class TLineEnd : unsigned char { None, Cr, Lf, CrLf };
-  // A line keeps its bytes in the loaded text until a write replaces it. Lines
-  // form a list so that a key added in the middle costs no shift of the rest.
+  // A line keeps its bytes in the loaded text until a write gives it a text of
+  // its own. Lines form a list so that a key added in the middle costs no shift
+  // of the rest.
   struct TLine {
-    std::size_t Begin = 0, Length = 0; // in source_, while Own is unused
-    bool Replaced = false;
-    std::string Own;
-    TLineEnd End = TLineEnd::None;
+    std::size_t Begin = 0, Length = 0; // in source_, while Own is kNone
+    std::size_t Own = kNone;           // index in owned_
     std::size_t Next = kNone;
+    TLineEnd End = TLineEnd::None;
   };
   // A key's name and value as offsets into its line's text.
   struct TKeyRef {
@@ -60,18 +60,32 @@ private:
   };
   struct TSection {
     std::size_t LastKeyLine = kNone; // the header while the section holds no key
-    std::unordered_map<std::string, TKeyRef> Keys;
+  };
+  // A key of a section: the section's index and the key's folded name.
+  struct TKeyId {
+    std::size_t Section;
+    std::string Name;
+    bool operator==(const TKeyId&) const = default;
+  };
+  struct TKeyIdHash {
+    std::size_t operator()(const TKeyId& id) const;
   };
 
   std::string_view TextOf(const TLine& line) const;
   void Index();
   std::size_t Append(std::size_t after, std::string text);
   void SetText(std::size_t line, std::string text);
+  // Records the key that the line holds; false when the line does not read
+  // back as that key.
+  bool IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey);
 
   std::string source_;
   std::vector<TLine> lines_;
+  std::vector<std::string> owned_;
   std::size_t first_ = kNone, last_ = kNone;
-  std::unordered_map<std::string, TSection> sections_;
+  std::unordered_map<std::string, std::size_t> sectionIndex_; // folded name to sections_
+  std::vector<TSection> sections_;
+  std::unordered_map<TKeyId, TKeyRef, TKeyIdHash> keys_;
 };
 
 // The menu file object: a path and the store that reads and replaces the file.
