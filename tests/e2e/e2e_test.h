@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -23,6 +24,17 @@ std::vector<std::string> DefaultMenuFile();
 // Whether `line` stands inside section `section` ("[Form]") of `lines`.
 bool InSection(const std::vector<std::string>& lines, const std::string& section,
                const std::string& line);
+
+namespace cases {
+// Names a table row in test output by its name rather than its bytes.
+template <class T>
+requires requires(const T& c) {
+  { c.name } -> std::convertible_to<const char*>;
+}
+std::ostream& operator<<(std::ostream& os, const T& c) {
+  return os << c.name;
+}
+} // namespace cases
 
 class TE2ETest : public testing::Test {
 protected:

@@ -4,6 +4,8 @@
 
 namespace {
 
+using cases::operator<<;
+
 std::vector<std::wstring> ArgumentsOf(const std::vector<TRecord>& records) {
   std::vector<std::wstring> out;
   for (const auto& r : records)
@@ -34,7 +36,6 @@ struct TLaunchCase {
   const wchar_t* param;
   int show;
 };
-
 class RunCommand : public TE2ETest, public testing::WithParamInterface<TLaunchCase> {};
 
 TEST_P(RunCommand, ParametersAndShowCodeArriveUnchanged) {
@@ -71,7 +72,6 @@ struct TQuestionCase {
   const wchar_t* text;
   int answer; // IDYES or IDNO
 };
-
 class Question : public TE2ETest, public testing::WithParamInterface<TQuestionCase> {};
 
 TEST_P(Question, AskedModallyAndObeyed) {
@@ -120,7 +120,6 @@ struct TExitCase {
   bool asked;   // whether the question comes (it is answered No)
   bool started; // whether the recorder should have run
 };
-
 class ExitFlag : public TE2ETest, public testing::WithParamInterface<TExitCase> {};
 
 TEST_P(ExitFlag, ClosesTheMenuAfterTheClick) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using cases::operator<<;
+
 namespace fs = std::filesystem;
 
 // Files the save must leave byte for byte as they were.
@@ -13,7 +15,6 @@ struct TUntouchedCase {
   bool readOnly;
   const wchar_t* noEdit;
 };
-
 class Untouched : public TE2ETest, public testing::WithParamInterface<TUntouchedCase> {};
 
 TEST_P(Untouched, IsNeverWritten) {
@@ -79,7 +80,6 @@ struct TArgumentCase {
   const char* name;
   const wchar_t* argument;
 };
-
 class Argument : public TE2ETest, public testing::WithParamInterface<TArgumentCase> {};
 
 TEST_P(Argument, NamesTheMenuFileBesideTheProgram) {

@@ -4,6 +4,8 @@
 
 namespace {
 
+using cases::operator<<;
+
 namespace fs = std::filesystem;
 
 // Pop-up items counted without separators.
@@ -47,7 +49,6 @@ struct TPopupCase {
   int target;
   bool opens;
 };
-
 class Popup : public TE2ETest, public testing::WithParamInterface<TPopupCase> {};
 
 TEST_P(Popup, OpensOnRightClickWhileEditingIsOn) {
@@ -163,7 +164,6 @@ struct TQuietReadMeCase {
   const char* name;
   bool present;
 };
-
 class QuietReadMe : public TE2ETest, public testing::WithParamInterface<TQuietReadMeCase> {};
 
 TEST_P(QuietReadMe, NeitherBlocksNorComplains) {
@@ -190,7 +190,6 @@ struct TCloseCase {
   const char* name;
   void (*close)(const TSession&);
 };
-
 class Close : public TE2ETest, public testing::WithParamInterface<TCloseCase> {};
 
 TEST_P(Close, EndsTheProgramAndSaves) {
