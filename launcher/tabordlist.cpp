@@ -10,13 +10,12 @@ std::vector<std::string> TabOrderLines(std::span<const TTabButton> buttons) {
   return lines;
 }
 
-std::vector<TTabPlacement> TabPlacements(std::span<const std::string> lines,
-                                         std::span<const std::string_view> captions) {
-  std::vector<TTabPlacement> placements;
-  placements.reserve(lines.size());
+std::vector<TTabMove> TabMovesFromList(std::span<const std::string> lines,
+                                       std::span<const std::string_view> captions) {
+  std::vector<TTabMove> moves;
+  moves.reserve(lines.size());
   for (std::size_t v = 0; v < lines.size(); ++v)
     for (std::size_t i = 0; i < captions.size(); ++i)
-      if (captions[i] == lines[v])
-        placements.push_back({static_cast<int>(i) + 1, static_cast<int>(v)});
-  return placements;
+      if (captions[i] == lines[v]) moves.push_back({static_cast<int>(i) + 1, static_cast<int>(v)});
+  return moves;
 }

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "taborder.h"
+
 // One button as the dialog sees it: its current place in the window's tab list
 // and its caption exactly as shown, access-key "&" included.
 struct TTabButton {
@@ -19,17 +21,10 @@ struct TTabButton {
 // of the buttons at that position in ascending button number.
 std::vector<std::string> TabOrderLines(std::span<const TTabButton> buttons);
 
-// Button number (1 = the first button given) and the tab position it receives.
-struct TTabPlacement {
-  int Button = 0;
-  int Position = 0;
-
-  bool operator==(const TTabPlacement&) const = default;
-};
-
-// The placements that give the list's order back to the buttons, to be made one
-// after another: for each line v, every button whose caption equals the line
-// byte for byte, in ascending number, is placed at v. Buttons that share a
-// caption are placed at each of its lines in turn, so the last one sticks.
-std::vector<TTabPlacement> TabPlacements(std::span<const std::string> lines,
-                                         std::span<const std::string_view> captions);
+// The moves that give the list's order back to the buttons (button 1 is the
+// first caption given), to be made one after another: for each line v, every
+// button whose caption equals the line byte for byte, in ascending number, is
+// placed at v. Buttons that share a caption are placed at each of its lines in
+// turn, so the last one sticks.
+std::vector<TTabMove> TabMovesFromList(std::span<const std::string> lines,
+                                       std::span<const std::string_view> captions);
