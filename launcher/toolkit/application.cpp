@@ -1,1 +1,143 @@
-#include "toolkit.h"
+#include "application.h"
+
+#include "text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+
+TApplication Application;
+
+std::string ErrorBoxText(std::string_view message) {
+  std::string text(message);
+  if (text.empty() || static_cast<unsigned char>(text.back()) > static_cast<unsigned char>('.'))
+    text += '.';
+  return text;
+}
+
+TApplication::TApplication() {
+  icon_.OnChange = [this] {
+    for (TForm* form : forms_)
+      if (form->Icon().Empty()) form->ShowIcon();
+  };
+}
+
+TApplication::~TApplication() {
+  DestroyOwnedForms();
+}
+
+void TApplication::Initialize() {
+  INITCOMMONCONTROLSEX controls{};
+  controls.dwSize = sizeof controls;
+  controls.dwICC = ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES | ICC_TAB_CLASSES | ICC_BAR_CLASSES |
+                   ICC_UPDOWN_CLASS;
+  InitCommonControlsEx(&controls);
+  if (!icon_.LoadFromResource(Instance(), MAKEINTRESOURCEW(1)))
+    icon_.LoadFromResource(Instance(), L"MAINICON");
+}
+
+HINSTANCE TApplication::Instance() const noexcept {
+  return GetModuleHandleW(nullptr);
+}
+
+void TApplication::SetTitle(std::string title) {
+  title_ = std::move(title);
+}
+
+void TApplication::AddForm(TForm& form) {
+  forms_.push_back(&form);
+  if (!mainForm_) mainForm_ = &form;
+}
+
+void TApplication::RemoveForm(TForm& form) noexcept {
+  std::erase(forms_, &form);
+  if (mainForm_ == &form) mainForm_ = nullptr;
+}
+
+bool TApplication::IsForm(HWND window) const noexcept {
+  return window && std::any_of(forms_.begin(), forms_.end(),
+                               [window](const TForm* form) { return form->Handle() == window; });
+}
+
+HWND TApplication::ActiveWindow() const noexcept {
+  const HWND active = GetActiveWindow();
+  if (active && IsForm(active)) return active;
+  if (mainForm_ && mainForm_->Handle() && IsWindowVisible(mainForm_->Handle()))
+    return mainForm_->Handle();
+  return active;
+}
+
+void TApplication::Run() {
+  if (mainForm_) Guarded([this] { mainForm_->Show(); });
+  while (!terminated_ && HandleMessage()) {
+  }
+  DestroyOwnedForms();
+}
+
+void TApplication::Terminate() noexcept {
+  terminated_ = true;
+  PostQuitMessage(0);
+}
+
+bool TApplication::HandleMessage() {
+  MSG message{};
+  const BOOL got = GetMessageW(&message, nullptr, 0, 0);
+  if (got == 0 || got == -1) {
+    terminated_ = true;
+    // A nested loop gives the quit request back to the outer one.
+    if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
+    return false;
+  }
+  // Tab, Enter, Esc and access keys work on every form as in a dialog.
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root && IsForm(root) && IsDialogMessageW(root, &message)) return true;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
+  return true;
+}
+
+void TApplication::ProcessMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    if (message.message == WM_QUIT) {
+      terminated_ = true;
+      continue;
+    }
+    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+    if (root && IsForm(root) && IsDialogMessageW(root, &message)) continue;
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+void TApplication::ShowException(const std::exception& error) noexcept {
+  ShowErrorMessage(error.what());
+}
+
+void TApplication::ShowErrorMessage(std::string_view message) noexcept {
+  try {
+    const std::wstring text = Widen(ErrorBoxText(message));
+    const std::wstring caption = Widen(title_);
+    MessageBoxW(ActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+  } catch (...) {
+    // Out of memory while reporting: nothing more can be shown.
+  }
+}
+
+int TApplication::ShowMessageBox(std::string_view text, std::string_view caption,
+                                 UINT flags) noexcept {
+  try {
+    const std::wstring wideText = Widen(text);
+    const std::wstring wideCaption = Widen(caption);
+    return MessageBoxW(ActiveWindow(), wideText.c_str(), wideCaption.c_str(), flags);
+  } catch (...) {
+    return 0;
+  }
+}
+
+void TApplication::DestroyOwnedForms() noexcept {
+  for (auto form = owned_.rbegin(); form != owned_.rend(); ++form)
+    (*form)->DoDestroy();
+  while (!owned_.empty())
+    owned_.pop_back();
+}

@@ -82,6 +82,8 @@ public:
   int TabOrder() const;
   bool SetTabOrder(int order);
   bool TabStop() const noexcept;
+  // Whether the control takes part in tab lists (labels and pictures do not).
+  bool IsInTabList() const noexcept;
   bool SetTabStop(bool tabStop);
 
   TCursor Cursor() const noexcept { return cursor_; }
@@ -133,6 +135,8 @@ protected:
   // its parent's while ParentColor is true.
   HBRUSH ColorBrush(HDC dc);
   HBRUSH BackgroundBrush() const;
+  // The colour drawn behind the control: its own, or its parent's.
+  TColor EffectiveColor() const noexcept;
   void ApplyFont();
   virtual void FontChanged();
 

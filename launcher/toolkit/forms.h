@@ -129,6 +129,7 @@ protected:
   void FontChanged() override;
 
 private:
+  friend class TApplication;
   friend class TControl;
   friend class TButton;
 

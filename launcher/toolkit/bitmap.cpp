@@ -1,0 +1,65 @@
+#include "errors.h"
+#include "graphics.h"
+#include "text.h"
+
+TBitmap::TBitmap(const TBitmap& other) {
+  Assign(other);
+}
+
+TBitmap& TBitmap::operator=(const TBitmap& other) {
+  Assign(other);
+  return *this;
+}
+
+void TBitmap::Take(HBITMAP bitmap) {
+  BITMAP info{};
+  GetObjectW(bitmap, sizeof info, &info);
+  handle_.reset(bitmap);
+  width_ = info.bmWidth;
+  height_ = info.bmHeight < 0 ? -info.bmHeight : info.bmHeight;
+  if (OnChange) OnChange();
+}
+
+void TBitmap::Assign(const TBitmap& other) {
+  if (&other == this) return;
+  if (other.Empty()) {
+    Clear();
+    return;
+  }
+  const auto copy =
+      static_cast<HBITMAP>(CopyImage(other.Handle(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!copy) ThrowLastError("CopyImage");
+  Take(copy);
+}
+
+void TBitmap::LoadFromFile(const std::filesystem::path& path) {
+  const auto bitmap = static_cast<HBITMAP>(
+      LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
+  if (!bitmap) ThrowLastError("'" + TextFromPath(path) + "' はﾋﾞｯﾄﾏｯﾌﾟとして読み込めません");
+  Take(bitmap);
+}
+
+void TBitmap::LoadFromResource(HINSTANCE module, int id) {
+  LoadFromResource(module, MAKEINTRESOURCEW(id));
+}
+
+void TBitmap::LoadFromResource(HINSTANCE module, const wchar_t* name) {
+  const auto bitmap =
+      static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (!bitmap) ThrowLastError("LoadImage");
+  Take(bitmap);
+}
+
+void TBitmap::SetHandle(TBitmapHandle bitmap) {
+  if (bitmap)
+    Take(bitmap.release());
+  else
+    Clear();
+}
+
+void TBitmap::Clear() noexcept {
+  handle_.reset();
+  width_ = 0;
+  height_ = 0;
+  if (OnChange) OnChange();
+}

@@ -1,0 +1,328 @@
+#include "control.h"
+
+#include "application.h"
+#include "dispatch.h"
+#include "errors.h"
+#include "forms.h"
+#include "text.h"
+
+#include <commctrl.h>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// The children of `parent` that are in its tab list, in the order Tab visits
+// them: the system's z-order of child windows, top first.
+std::vector<HWND> TabList(HWND parent) {
+  std::vector<HWND> list;
+  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    if (const TControl* control = TControl::FromHandle(child); control && control->IsInTabList())
+      list.push_back(child);
+  }
+  return list;
+}
+
+RECT BoundsInParent(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  if (const HWND parent = GetParent(window);
+      parent && (GetWindowLongW(window, GWL_STYLE) & WS_CHILD))
+    MapWindowPoints(HWND_DESKTOP, parent, reinterpret_cast<POINT*>(&rect), 2);
+  return rect;
+}
+
+} // namespace
+
+TControl::TControl() {
+  font_.OnChange = [this] {
+    if (!applyingParentFont_) parentFont_ = false;
+    ApplyFont();
+  };
+}
+
+TControl::~TControl() {
+  if (form_ && form_ != this) form_->RemoveControl(*this);
+  if (const HWND window = Handle()) {
+    Unbind();
+    DestroyWindow(window);
+  }
+}
+
+TControl* TControl::FromHandle(HWND window) noexcept {
+  if (!window) return nullptr;
+  if (HANDLE control = GetPropW(window, kControlProperty)) return static_cast<TControl*>(control);
+  if (reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)) == ToolkitWindowProc)
+    return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+  return nullptr;
+}
+
+void TControl::Bind(HWND window) noexcept {
+  handle_.reset(window);
+  if (subclassed_) {
+    SetPropW(window, kControlProperty, this);
+    SetWindowSubclass(window, ToolkitSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
+  } else
+    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+}
+
+void TControl::Unbind() noexcept {
+  const HWND window = handle_.release();
+  if (!window) return;
+  if (subclassed_) {
+    RemoveWindowSubclass(window, ToolkitSubclassProc, kSubclassId);
+    RemovePropW(window, kControlProperty);
+  } else
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+}
+
+void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
+  if (Handle()) throw EToolkitError("control created twice: " + std::string(row.name));
+  name_ = row.name ? row.name : "";
+  form_ = &form;
+  parent_ = &parent;
+  id_ = row.id ? row.id : form.NextFreeId();
+  const TCreateParams params = CreateParams();
+  subclassed_ = !params.ownClass;
+  if (params.ownClass) RegisterToolkitClass(params.className);
+  const std::wstring caption = Widen(row.caption ? row.caption : "");
+  const HWND window = CreateWindowExW(params.exStyle, params.className, caption.c_str(),
+                                      params.style | WS_CHILD | WS_VISIBLE, row.left, row.top,
+                                      row.width, row.height, parent.Handle(),
+                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                                      GetModuleHandleW(nullptr), params.ownClass ? this : nullptr);
+  if (!window) ThrowLastError("CreateWindowEx " + name_);
+  if (subclassed_) Bind(window);
+  form.controls_.push_back(this);
+  applyingParentFont_ = true;
+  font_.Assign(parent.Font());
+  applyingParentFont_ = false;
+  CreateWnd();
+}
+
+void TControl::CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
+                              DWORD exStyle, HWND owner, const RECT& outer) {
+  subclassed_ = false;
+  RegisterToolkitClass(className);
+  const std::wstring text = Widen(caption);
+  const HWND window = CreateWindowExW(exStyle, className, text.c_str(), style, outer.left,
+                                      outer.top, outer.right - outer.left, outer.bottom - outer.top,
+                                      owner, nullptr, GetModuleHandleW(nullptr), this);
+  if (!window) ThrowLastError("CreateWindowEx " + Narrow(className));
+}
+
+std::string TControl::Caption() const {
+  const HWND window = Handle();
+  if (!window) return {};
+  const int length = GetWindowTextLengthW(window);
+  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
+  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
+  return Narrow(text);
+}
+
+bool TControl::SetCaption(std::string_view caption) {
+  return Handle() && SetWindowTextW(Handle(), Widen(caption).c_str());
+}
+
+int TControl::Left() const noexcept {
+  return Handle() ? BoundsInParent(Handle()).left : 0;
+}
+int TControl::Top() const noexcept {
+  return Handle() ? BoundsInParent(Handle()).top : 0;
+}
+
+int TControl::Width() const noexcept {
+  if (!Handle()) return 0;
+  const RECT rect = BoundsInParent(Handle());
+  return rect.right - rect.left;
+}
+
+int TControl::Height() const noexcept {
+  if (!Handle()) return 0;
+  const RECT rect = BoundsInParent(Handle());
+  return rect.bottom - rect.top;
+}
+
+bool TControl::SetBounds(int left, int top, int width, int height) {
+  return Handle() && SetWindowPos(Handle(), nullptr, left, top, width, height,
+                                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+bool TControl::Visible() const noexcept {
+  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE);
+}
+
+bool TControl::SetVisible(bool visible) {
+  if (!Handle()) return false;
+  ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+  return true;
+}
+
+bool TControl::Enabled() const noexcept {
+  return Handle() && IsWindowEnabled(Handle());
+}
+
+bool TControl::SetEnabled(bool enabled) {
+  if (!Handle()) return false;
+  EnableWindow(Handle(), enabled);
+  return true;
+}
+
+bool TControl::IsInTabList() const noexcept {
+  return InTabList();
+}
+
+void TControl::SetHint(std::string hint) {
+  hint_ = std::move(hint);
+  if (form_ && form_ != this) form_->UpdateHint(*this);
+}
+
+void TControl::SetShowHint(bool show) {
+  showHint_ = show;
+  if (form_ && form_ != this) form_->UpdateHint(*this);
+}
+
+int TControl::TabOrder() const {
+  if (!Handle() || !InTabList()) return -1;
+  const std::vector<HWND> list = TabList(GetParent(Handle()));
+  const auto found = std::find(list.begin(), list.end(), Handle());
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+bool TControl::SetTabOrder(int order) {
+  if (!Handle() || !InTabList()) return false;
+  std::vector<HWND> list = TabList(GetParent(Handle()));
+  std::erase(list, Handle());
+  const int place = std::clamp(order, 0, static_cast<int>(list.size()));
+  // The window goes right after the one that precedes it in the new order.
+  const HWND after = place == 0 ? HWND_TOP : list[static_cast<size_t>(place) - 1];
+  return SetWindowPos(Handle(), after, 0, 0, 0, 0,
+                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+bool TControl::TabStop() const noexcept {
+  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & WS_TABSTOP);
+}
+
+bool TControl::SetTabStop(bool tabStop) {
+  if (!Handle()) return false;
+  LONG style = GetWindowLongW(Handle(), GWL_STYLE);
+  style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+  SetWindowLongW(Handle(), GWL_STYLE, style);
+  return true;
+}
+
+void TControl::SetParentFont(bool parentFont) {
+  parentFont_ = parentFont;
+  if (parentFont && parent_ && parent_ != this) {
+    applyingParentFont_ = true;
+    font_.Assign(parent_->Font());
+    applyingParentFont_ = false;
+  }
+}
+
+void TControl::SetColor(TColor color) {
+  color_ = color;
+  parentColor_ = false;
+  Invalidate();
+}
+
+TColor TControl::EffectiveColor() const noexcept {
+  const TControl* control = this;
+  while (control->parentColor_ && control->parent_ && control->parent_ != control)
+    control = control->parent_;
+  return control->color_;
+}
+
+HBRUSH TControl::BackgroundBrush() const {
+  if (parentColor_ && parent_ && parent_ != this) return parent_->BackgroundBrush();
+  if (!brush_ || brushColor_ != ColorToRGB(color_)) {
+    brushColor_ = ColorToRGB(color_);
+    brush_.reset(CreateSolidBrush(brushColor_));
+  }
+  return brush_.get();
+}
+
+HBRUSH TControl::ColorBrush(HDC dc) {
+  SetTextColor(dc, ColorToRGB(font_.Color()));
+  SetBkColor(dc, ColorToRGB(EffectiveColor()));
+  return BackgroundBrush();
+}
+
+void TControl::ApplyFont() {
+  if (Handle()) {
+    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+    FontChanged();
+  }
+  if (!form_) return;
+  for (TControl* child : form_->controls_) {
+    if (child->parent_ == this && child != this && child->parentFont_) {
+      child->applyingParentFont_ = true;
+      child->font_.Assign(font_);
+      child->applyingParentFont_ = false;
+    }
+  }
+}
+
+void TControl::FontChanged() {}
+
+bool TControl::SetFocus() {
+  return Handle() && ::SetFocus(Handle()) != nullptr;
+}
+
+bool TControl::Focused() const noexcept {
+  return Handle() && GetFocus() == Handle();
+}
+
+void TControl::Invalidate() {
+  if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+}
+
+LRESULT TControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (subclassed_) return DefSubclassProc(Handle(), message, wParam, lParam);
+  return DefWindowProcW(Handle(), message, wParam, lParam);
+}
+
+bool TControl::Reflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    result = reinterpret_cast<LRESULT>(ColorBrush(reinterpret_cast<HDC>(wParam)));
+    return true;
+  }
+  return false;
+}
+
+LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  HWND from = nullptr;
+  switch (message) {
+  case WM_COMMAND:
+  case WM_HSCROLL:
+  case WM_VSCROLL:
+    from = reinterpret_cast<HWND>(lParam);
+    break;
+  case WM_NOTIFY:
+    from = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
+    break;
+  case WM_DRAWITEM:
+    from = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
+    break;
+  case WM_SETCURSOR:
+    if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == Handle() &&
+        LOWORD(lParam) == HTCLIENT) {
+      ::SetCursor(LoadCursorW(nullptr, cursor_ == crHandPoint ? IDC_HAND : IDC_ARROW));
+      return TRUE;
+    }
+    break;
+  default:
+    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
+      from = reinterpret_cast<HWND>(lParam);
+    break;
+  }
+  if (from && from != Handle()) {
+    if (TControl* child = FromHandle(from)) {
+      LRESULT result = 0;
+      if (child->Reflected(message, wParam, lParam, result)) return result;
+    }
+  }
+  return DefaultHandler(message, wParam, lParam);
+}

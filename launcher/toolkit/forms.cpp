@@ -1,0 +1,451 @@
+#include "forms.h"
+
+#include "application.h"
+#include "buttons.h"
+#include "errors.h"
+#include "text.h"
+
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+constexpr DWORD kFrameStyles = WS_POPUP | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX |
+                               WS_MAXIMIZEBOX | WS_BORDER | WS_DLGFRAME;
+constexpr DWORD kFrameExStyles = WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
+
+DWORD FrameStyle(TFormBorderStyle style, bool minimizeBox) {
+  switch (style) {
+  case bsNone:
+    return WS_POPUP;
+  case bsDialog:
+    return WS_POPUP | WS_CAPTION | WS_SYSMENU;
+  case bsSingle:
+    break;
+  }
+  return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | (minimizeBox ? WS_MINIMIZEBOX : 0);
+}
+
+DWORD FrameExStyle(TFormBorderStyle style) {
+  return style == bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : 0;
+}
+
+RECT OuterRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
+  RECT rect{0, 0, clientWidth, clientHeight};
+  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
+  return rect;
+}
+
+bool IsPushButton(HWND window) {
+  return window &&
+         (SendMessageW(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+} // namespace
+
+TForm::TForm(const TFormDesign& design)
+    : borderStyle_(design.borderStyle), position_(design.position),
+      minimizeBox_(design.minimizeBox) {
+  TFont& font = Font();
+  font.OnChange = nullptr;
+  font.SetName(design.font.name ? design.font.name : "");
+  font.SetHeight(design.font.height);
+  font.SetCharset(design.font.charset);
+  font.SetColor(design.font.color);
+  font.SetBold(design.font.bold);
+  font.SetItalic(design.font.italic);
+  SetColor(design.color);
+  SetName(design.className ? design.className : "");
+  form_ = this;
+
+  Application.AddForm(*this);
+  const DWORD style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
+  DWORD exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
+  TForm* main = Application.MainForm();
+  const HWND owner = main && main != this ? main->Handle() : nullptr;
+  if (!owner) exStyle |= WS_EX_APPWINDOW;
+  RECT outer = OuterRect(design.clientWidth, design.clientHeight, style, exStyle);
+  OffsetRect(&outer, design.left - outer.left, design.top - outer.top);
+  try {
+    CreateTopLevel(Widen(Name()).c_str(), design.caption ? design.caption : "", style, exStyle,
+                   owner, outer);
+  } catch (...) {
+    Application.RemoveForm(*this);
+    throw;
+  }
+  font.OnChange = [this] { ApplyFont(); };
+  icon_.OnChange = [this] { ShowIcon(); };
+  ShowIcon();
+}
+
+TForm::~TForm() {
+  Application.RemoveForm(*this);
+  toolTip_.reset();
+}
+
+TControl::TCreateParams TForm::CreateParams() const {
+  return {nullptr, 0, 0, true};
+}
+
+int TForm::NextFreeId() {
+  while (ControlById(nextId_))
+    ++nextId_;
+  return nextId_++;
+}
+
+void TForm::CreateControls(std::span<const TControlRow> rows) {
+  for (const TControlRow& row : rows) {
+    TControl& parent = row.parent ? *row.parent : *this;
+    row.control.Create(*this, parent, row);
+  }
+}
+
+TControl* TForm::ControlById(int id) const noexcept {
+  const auto found =
+      std::find_if(controls_.begin(), controls_.end(), [id](TControl* c) { return c->Id() == id; });
+  return found == controls_.end() ? nullptr : *found;
+}
+
+void TForm::RemoveControl(TControl& control) noexcept {
+  std::erase(controls_, &control);
+  if (defaultButton_ == &control) defaultButton_ = nullptr;
+  if (cancelButton_ == &control) cancelButton_ = nullptr;
+  if (toolTip_ && control.Handle()) {
+    TTTOOLINFOW tool{};
+    tool.cbSize = TTTOOLINFOW_V2_SIZE;
+    tool.hwnd = Handle();
+    tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+    SendMessageW(toolTip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+  }
+}
+
+void TForm::FontChanged() {
+  Invalidate();
+}
+
+void TForm::UpdateHint(TControl& control) {
+  if (!Handle() || !control.Handle()) return;
+  if (!toolTip_) {
+    toolTip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                   GetModuleHandleW(nullptr), nullptr));
+    if (!toolTip_) ThrowLastError("CreateWindowEx tooltips");
+    SendMessageW(toolTip_.get(), TTM_ACTIVATE, TRUE, 0);
+  }
+  std::wstring text = Widen(control.Hint());
+  TTTOOLINFOW tool{};
+  tool.cbSize = TTTOOLINFOW_V2_SIZE;
+  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
+  tool.hwnd = Handle();
+  tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+  tool.lpszText = text.data();
+  const HWND tips = toolTip_.get();
+  const LPARAM info = reinterpret_cast<LPARAM>(&tool);
+  if (text.empty() || !control.ShowHint()) {
+    SendMessageW(tips, TTM_DELTOOLW, 0, info);
+    return;
+  }
+  TTTOOLINFOW existing = tool;
+  existing.lpszText = nullptr;
+  if (SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&existing)))
+    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, info);
+  else
+    SendMessageW(tips, TTM_ADDTOOLW, 0, info);
+}
+
+int TForm::ClientWidth() const noexcept {
+  RECT rect{};
+  if (Handle()) GetClientRect(Handle(), &rect);
+  return rect.right;
+}
+
+int TForm::ClientHeight() const noexcept {
+  RECT rect{};
+  if (Handle()) GetClientRect(Handle(), &rect);
+  return rect.bottom;
+}
+
+namespace {
+
+bool SetClientSize(HWND window, int width, int height) {
+  if (!window) return false;
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+  const RECT outer = OuterRect(width, height, style, exStyle);
+  return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+} // namespace
+
+bool TForm::SetClientWidth(int width) {
+  return SetClientSize(Handle(), width, ClientHeight());
+}
+
+bool TForm::SetClientHeight(int height) {
+  return SetClientSize(Handle(), ClientWidth(), height);
+}
+
+bool TForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == borderStyle_) return true;
+  borderStyle_ = style;
+  const HWND window = Handle();
+  if (!window) return false;
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  const DWORD oldStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+  const DWORD oldExStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+  SetWindowLongW(window, GWL_STYLE,
+                 static_cast<LONG>((oldStyle & ~kFrameStyles) | FrameStyle(style, minimizeBox_)));
+  SetWindowLongW(window, GWL_EXSTYLE,
+                 static_cast<LONG>((oldExStyle & ~kFrameExStyles) | FrameExStyle(style)));
+  // The new frame inside the same outer rectangle: the client area changes.
+  return SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
+                      outer.bottom - outer.top,
+                      SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+void TForm::ShowIcon() {
+  if (!Handle()) return;
+  const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
+TCanvas& TForm::Canvas() {
+  if (!canvas_) throw EToolkitError("The canvas is drawn on only while the form paints");
+  return *canvas_;
+}
+
+void TForm::PlaceOnScreen() {
+  if (placed_) return;
+  placed_ = true;
+  if (position_ != poScreenCenter) return;
+  RECT outer{};
+  GetWindowRect(Handle(), &outer);
+  const int width = outer.right - outer.left;
+  const int height = outer.bottom - outer.top;
+  const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+  const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+  SetWindowPos(Handle(), nullptr, left, top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+bool TForm::SetVisible(bool visible) {
+  if (!Handle()) return false;
+  if (visible == Visible()) return true;
+  if (visible) {
+    if (OnShow) OnShow();
+    PlaceOnScreen();
+    ShowWindow(Handle(), SW_SHOWNORMAL);
+    SetForegroundWindow(Handle());
+  } else {
+    // A failing hide handler is reported; the form still hides.
+    Guarded([this] {
+      if (OnHide) OnHide();
+    });
+    ShowWindow(Handle(), SW_HIDE);
+  }
+  return true;
+}
+
+TModalResult TForm::ShowModal() {
+  if (!Handle()) throw EToolkitError("ShowModal: the form has no window");
+  if (modal_ || Visible()) throw EToolkitError("ShowModal: the form is already shown");
+  const HWND owner = Application.ActiveWindow();
+  if (owner && owner != Handle())
+    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  // Every other enabled form takes no input while this one is shown.
+  std::vector<HWND> disabled;
+  for (TForm* form : Application.Forms()) {
+    const HWND window = form->Handle();
+    if (form != this && window && IsWindowVisible(window) && IsWindowEnabled(window)) {
+      EnableWindow(window, FALSE);
+      disabled.push_back(window);
+    }
+  }
+  auto enableOthers = [&disabled] {
+    for (HWND window : disabled)
+      if (IsWindow(window)) EnableWindow(window, TRUE);
+    disabled.clear();
+  };
+  modal_ = true;
+  modalResult_ = mrNone;
+  try {
+    Show();
+    while (modalResult_ == mrNone) {
+      if (!Application.HandleMessage()) {
+        modalResult_ = mrCancel;
+        break;
+      }
+    }
+  } catch (...) {
+    enableOthers();
+    modal_ = false;
+    ShowWindow(Handle(), SW_HIDE);
+    throw;
+  }
+  // The owner comes back before this one hides, so it gets the activation.
+  enableOthers();
+  Hide();
+  modal_ = false;
+  if (owner && IsWindow(owner)) SetActiveWindow(owner);
+  return modalResult_;
+}
+
+void TForm::Close() {
+  TCloseAction action = caHide;
+  if (OnClose) OnClose(action);
+  if (action == caNone) return;
+  if (modal_) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return;
+  }
+  if (this == Application.MainForm()) {
+    Application.Terminate();
+    Hide();
+    return;
+  }
+  if (action == caMinimize)
+    ShowWindow(Handle(), SW_MINIMIZE);
+  else
+    Hide();
+}
+
+void TForm::DoCreate() noexcept {
+  Guarded([this] {
+    if (OnCreate) OnCreate();
+  });
+}
+
+void TForm::DoDestroy() noexcept {
+  Guarded([this] {
+    if (OnDestroy) OnDestroy();
+  });
+}
+
+void TForm::Paint() {
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(Handle(), &paint);
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  // The error box must not open while the paint is still pending, or it
+  // would ask for the same paint again: the error waits until EndPaint.
+  std::exception_ptr error;
+  canvas_.emplace(dc, client);
+  try {
+    if (OnPaint) OnPaint();
+  } catch (...) {
+    error = std::current_exception();
+  }
+  canvas_.reset();
+  EndPaint(Handle(), &paint);
+  if (error) std::rethrow_exception(error);
+}
+
+void TForm::ContextMenu(LPARAM lParam) {
+  if (!popupMenu_ || !popupMenu_->AutoPopup()) return;
+  POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+  if (point.x == -1 && point.y == -1) {
+    // From the keyboard: at the client area's top-left corner.
+    point = {0, 0};
+    ClientToScreen(Handle(), &point);
+  }
+  popupMenu_->Popup(*this, point.x, point.y);
+}
+
+void TForm::Command(int id, int code, HWND control) {
+  if (TControl* child = FromHandle(control)) {
+    LRESULT result = 0;
+    child->Reflected(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control), result);
+    return;
+  }
+  // From the keyboard, through the dialog manager: Esc, Enter, access keys.
+  if (id == IDCANCEL) {
+    if (cancelButton_ && cancelButton_->Enabled())
+      cancelButton_->Click();
+    else if (modal_)
+      Close();
+    return;
+  }
+  TControl* target = id == IDOK && defaultButton_ ? defaultButton_ : ControlById(id);
+  if (target && target->Handle() && target->Enabled()) {
+    LRESULT result = 0;
+    target->Reflected(WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
+                      reinterpret_cast<LPARAM>(target->Handle()), result);
+  }
+}
+
+LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  switch (message) {
+  case WM_ERASEBKGND: {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
+    return 1;
+  }
+  case WM_PRINTCLIENT: {
+    RECT client{};
+    GetClientRect(Handle(), &client);
+    const HDC dc = reinterpret_cast<HDC>(wParam);
+    FillRect(dc, &client, BackgroundBrush());
+    canvas_.emplace(dc, client);
+    std::exception_ptr error;
+    try {
+      if (OnPaint) OnPaint();
+    } catch (...) {
+      error = std::current_exception();
+    }
+    canvas_.reset();
+    if (error) std::rethrow_exception(error);
+    return 0;
+  }
+  case WM_PAINT:
+    Paint();
+    return 0;
+  case WM_CLOSE:
+    Close();
+    return 0;
+  case WM_COMMAND:
+    Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
+    return 0;
+  case DM_GETDEFID: {
+    // Like a dialog: a focused push button is the one Enter presses.
+    const HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus) && IsPushButton(focus))
+      return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+    if (defaultButton_ && defaultButton_->Handle())
+      return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
+    return 0;
+  }
+  case WM_CONTEXTMENU:
+    ContextMenu(lParam);
+    return 0;
+  case WM_ACTIVATE:
+    if (LOWORD(wParam) == WA_INACTIVE) {
+      const HWND focus = GetFocus();
+      if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+    } else {
+      HWND focus = lastFocus_;
+      if (!focus || !IsWindow(focus) || !IsChild(Handle(), focus) || !IsWindowVisible(focus) ||
+          !IsWindowEnabled(focus))
+        focus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+      if (focus) {
+        ::SetFocus(focus);
+        return 0;
+      }
+    }
+    break;
+  case WM_NCDESTROY:
+    // The system destroys owned windows (the tool-tips) with the form.
+    toolTip_.release();
+    break;
+  default:
+    break;
+  }
+  return TControl::WndProc(message, wParam, lParam);
+}

@@ -1,0 +1,149 @@
+// The application object: the standard error box, and closing.
+#include "helpers.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+struct TBoxForm : TForm {
+  TButton Button1;
+  TButton Button2;
+  TBoxForm() : TForm(kTestDesign) {
+    const TControlRow rows[] = {
+        {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
+        {Button2, "Button2", "2", 0, 24, 129, 25, 1002},
+    };
+    CreateControls(rows);
+  }
+};
+
+class ApplicationTest : public testing::Test {
+protected:
+  void TearDown() override { PumpMessages(); }
+};
+
+TEST_F(ApplicationTest, ErrorBoxTextAppendsAFullStopUnlessTheLastByteIsAtOrBelowIt) {
+  struct TCase {
+    const char* message;
+    const char* expected;
+  };
+  const TCase cases[] = {
+      {"Cannot write", "Cannot write."},
+      {"Ends with a full stop.", "Ends with a full stop."},
+      {"Ends with !", "Ends with !"},
+      {"Ends with a blank ", "Ends with a blank "},
+      {"Ends with -", "Ends with -"},
+      {"Ends with /", "Ends with /."},
+      {"Ends with 0", "Ends with 0."},
+      // A Japanese text: the last byte is a trail byte above ".".
+      {"C:\\MENU.DAT \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1",
+       "C:\\MENU.DAT \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1."},
+      {"", "."},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(ErrorBoxText(c.message), c.expected) << c.message;
+}
+
+// Reads the error box that an exception from a click handler opens, then
+// presses its OK button; the program goes on afterwards.
+TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
+  TBoxForm form;
+  form.Show();
+  form.Button1.OnClick = [] {
+    throw std::runtime_error("\x83\x65\x83\x58\x83\x67 failed"); // "テスト failed"
+  };
+  int secondClicks = 0;
+  form.Button2.OnClick = [&secondClicks] { ++secondClicks; };
+
+  std::wstring text, caption;
+  bool oneOkButton = false;
+  TTimerScript answer([&] {
+    const HWND box = FindThreadWindow(L"#32770");
+    if (!box) return false;
+    text = WindowText(GetDlgItem(box, 0xFFFF));
+    caption = WindowText(box);
+    oneOkButton = GetDlgItem(box, IDOK) && !GetDlgItem(box, IDCANCEL);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  SendMessageW(form.Button1.Handle(), BM_CLICK, 0, 0);
+  ASSERT_TRUE(answer.Done()) << "no error box appeared";
+  EXPECT_EQ(text, L"\u30C6\u30B9\u30C8 failed.");
+  EXPECT_EQ(caption, L"Tavrelix");
+  EXPECT_TRUE(oneOkButton) << "one OK button only";
+
+  SendMessageW(form.Button2.Handle(), BM_CLICK, 0, 0);
+  EXPECT_EQ(secondClicks, 1);
+  EXPECT_TRUE(IsWindow(form.Handle()));
+}
+
+TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
+  TBoxForm form;
+  form.Show();
+  int attempts = 0;
+  bool failing = true;
+  form.OnClose = [&](TCloseAction&) {
+    ++attempts;
+    if (failing) throw std::runtime_error("cannot save");
+  };
+  TTimerScript answer([] {
+    const HWND box = FindThreadWindow(L"#32770");
+    if (!box) return false;
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  EXPECT_TRUE(answer.Done());
+  EXPECT_EQ(attempts, 1);
+  EXPECT_TRUE(form.Visible());
+
+  failing = false;
+  form.Close();
+  EXPECT_EQ(attempts, 2);
+  EXPECT_FALSE(form.Visible());
+}
+
+TEST_F(ApplicationTest, CloseActionNoneKeepsTheFormAndClosingTheMainFormEndsTheLoop) {
+  TBoxForm form;
+  ASSERT_EQ(Application.MainForm(), &form);
+  form.Show();
+  form.OnClose = [](TCloseAction& action) { action = caNone; };
+  form.Close();
+  EXPECT_TRUE(form.Visible());
+
+  form.OnClose = nullptr;
+  form.Close();
+  EXPECT_FALSE(form.Visible());
+  MSG quit{};
+  EXPECT_TRUE(PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+      << "closing the main form ends the program";
+}
+
+TEST_F(ApplicationTest, CreationHandlerErrorsAreReportedAndTheFormStillExists) {
+  struct TFailingForm : TForm {
+    bool ran = false;
+    TFailingForm() : TForm(kTestDesign) {
+      OnCreate = [this] {
+        ran = true;
+        throw std::runtime_error("I/O error 3");
+      };
+      DoCreate();
+    }
+  };
+  std::wstring text;
+  TTimerScript answer([&] {
+    const HWND box = FindThreadWindow(L"#32770");
+    if (!box) return false;
+    text = WindowText(GetDlgItem(box, 0xFFFF));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  TFailingForm form;
+  EXPECT_TRUE(form.ran);
+  EXPECT_EQ(text, L"I/O error 3.");
+  EXPECT_TRUE(IsWindow(form.Handle()));
+}
+
+} // namespace

@@ -1,0 +1,230 @@
+// Forms: frame, client size, colour, painting, font, icon.
+#include "helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TPlainForm : TForm {
+  TButton Button1;
+  TButton Button2;
+  TPlainForm() : TForm(kTestDesign) {
+    const TControlRow rows[] = {
+        {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
+        {Button2, "Button2", "2", 0, 24, 129, 25, 1002},
+    };
+    CreateControls(rows);
+  }
+};
+
+class FormTest : public testing::Test {
+protected:
+  void TearDown() override { PumpMessages(); }
+};
+
+SIZE OuterSize(HWND window) {
+  RECT rect{};
+  GetWindowRect(window, &rect);
+  return {rect.right - rect.left, rect.bottom - rect.top};
+}
+
+TEST_F(FormTest, TheDesignGivesTheClientSizeAndClassName) {
+  TPlainForm form;
+  EXPECT_EQ(form.ClientWidth(), 435);
+  EXPECT_EQ(form.ClientHeight(), 226);
+  wchar_t name[64] = {};
+  GetClassNameW(form.Handle(), name, 64);
+  EXPECT_STREQ(name, L"TToolkitTestForm");
+  EXPECT_EQ(GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CAPTION, WS_CAPTION);
+  EXPECT_EQ(GetWindowLongW(form.Handle(), GWL_STYLE) & WS_THICKFRAME, 0) << "not resizable";
+}
+
+TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack) {
+  struct TStep {
+    TFormBorderStyle style;
+    bool caption;
+  };
+  const TStep steps[] = {{bsNone, false}, {bsSingle, true}, {bsDialog, true},
+                         {bsNone, false}, {bsDialog, true}, {bsSingle, true}};
+  TPlainForm form;
+  form.Show();
+  for (const TStep& step : steps) {
+    const SIZE outer = OuterSize(form.Handle());
+    const int width = form.ClientWidth();
+    const int height = form.ClientHeight();
+    ASSERT_TRUE(form.SetBorderStyle(step.style));
+    EXPECT_EQ(form.BorderStyle(), step.style);
+    const SIZE after = OuterSize(form.Handle());
+    EXPECT_EQ(after.cx, outer.cx) << step.style;
+    EXPECT_EQ(after.cy, outer.cy) << step.style;
+    EXPECT_EQ((GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION, step.caption);
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(step.caption, client.bottom < outer.cy) << "the frame takes its room";
+    // The launcher then gives the client area its size back.
+    form.SetClientWidth(width);
+    form.SetClientHeight(height);
+    EXPECT_EQ(form.ClientWidth(), 435) << step.style;
+    EXPECT_EQ(form.ClientHeight(), 226) << step.style;
+  }
+}
+
+TEST_F(FormTest, SettingTheSameBorderStyleChangesNothing) {
+  TPlainForm form;
+  const SIZE outer = OuterSize(form.Handle());
+  ASSERT_TRUE(form.SetBorderStyle(bsSingle));
+  EXPECT_EQ(OuterSize(form.Handle()).cx, outer.cx);
+  EXPECT_EQ(form.ClientWidth(), 435);
+  EXPECT_EQ(form.ClientHeight(), 226);
+}
+
+// Paints the form's client area into a memory bitmap and reads pixels.
+class TPaintedForm {
+public:
+  explicit TPaintedForm(TForm& form) : form_(form) {
+    const HDC screen = GetDC(nullptr);
+    dc_ = CreateCompatibleDC(screen);
+    bitmap_ = CreateCompatibleBitmap(screen, form.ClientWidth(), form.ClientHeight());
+    ReleaseDC(nullptr, screen);
+    old_ = SelectObject(dc_, bitmap_);
+    SendMessageW(form.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+  }
+  TPaintedForm(const TPaintedForm&) = delete;
+  TPaintedForm& operator=(const TPaintedForm&) = delete;
+  ~TPaintedForm() {
+    SelectObject(dc_, old_);
+    DeleteObject(bitmap_);
+    DeleteDC(dc_);
+  }
+  COLORREF Pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+
+private:
+  TForm& form_;
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
+
+TEST_F(FormTest, TheBackgroundIsTheFormsColourSystemColoursIncluded) {
+  struct TCase {
+    TColor color;
+    COLORREF expected;
+  };
+  const TCase cases[] = {
+      {clInfoBk, GetSysColor(COLOR_INFOBK)},
+      {clBtnFace, GetSysColor(COLOR_BTNFACE)},
+      {0x00336699, RGB(0x99, 0x66, 0x33)},
+  };
+  TPlainForm form;
+  for (const TCase& c : cases) {
+    form.SetColor(c.color);
+    TPaintedForm painted(form);
+    EXPECT_EQ(painted.Pixel(300, 200), c.expected) << std::hex << c.color;
+  }
+}
+
+TEST_F(FormTest, CanvasDrawPutsThePictureAtItsPointClippedToTheClientArea) {
+  TTempFolder folder;
+  const auto file = folder.Path() / L"red.bmp";
+  WriteBitmapFile(file, 40, 30, RGB(255, 0, 0));
+  TBitmap picture;
+  picture.LoadFromFile(file);
+
+  TPlainForm form;
+  form.SetColor(clWhite);
+  form.Button1.SetVisible(false);
+  form.Button2.SetVisible(false);
+  struct TCase {
+    int left, top;
+    POINT inside, outside;
+  };
+  const TCase cases[] = {
+      {10, 20, {10, 20}, {50, 20}},
+      {-30, -20, {9, 9}, {10, 10}},       // placed at a negative point
+      {420, 210, {434, 225}, {419, 225}}, // larger than what is left of the client area
+  };
+  for (const TCase& c : cases) {
+    form.OnPaint = [&] { form.Canvas().Draw(c.left, c.top, picture); };
+    TPaintedForm painted(form);
+    EXPECT_EQ(painted.Pixel(c.inside.x, c.inside.y), RGB(255, 0, 0)) << c.left << "," << c.top;
+    EXPECT_EQ(painted.Pixel(c.outside.x, c.outside.y), RGB(255, 255, 255));
+  }
+
+  TBitmap empty;
+  form.OnPaint = [&] { form.Canvas().Draw(0, 0, empty); };
+  TPaintedForm painted(form);
+  EXPECT_EQ(painted.Pixel(0, 0), RGB(255, 255, 255)) << "an empty picture draws nothing";
+}
+
+TEST_F(FormTest, TheCanvasExistsOnlyWhileTheFormPaints) {
+  TPlainForm form;
+  EXPECT_THROW(form.Canvas(), EToolkitError);
+}
+
+LOGFONTW FontOf(HWND window) {
+  LOGFONTW logFont{};
+  const auto font = reinterpret_cast<HFONT>(SendMessageW(window, WM_GETFONT, 0, 0));
+  GetObjectW(font, sizeof logFont, &logFont);
+  return logFont;
+}
+
+TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
+  TPlainForm form;
+  EXPECT_EQ(FontOf(form.Button1.Handle()).lfHeight, -13);
+  EXPECT_EQ(FontOf(form.Button1.Handle()).lfCharSet, SHIFTJIS_CHARSET);
+
+  TFont chosen;
+  chosen.SetName("Arial");
+  chosen.SetHeight(-20);
+  chosen.SetCharset(ANSI_CHARSET);
+  chosen.SetBold(true);
+  form.Font().Assign(chosen);
+  for (TButton* button : {&form.Button1, &form.Button2}) {
+    const LOGFONTW logFont = FontOf(button->Handle());
+    EXPECT_STREQ(logFont.lfFaceName, L"Arial");
+    EXPECT_EQ(logFont.lfHeight, -20);
+    EXPECT_EQ(logFont.lfCharSet, ANSI_CHARSET);
+    EXPECT_EQ(logFont.lfWeight, FW_BOLD);
+    EXPECT_TRUE(button->ParentFont());
+  }
+  form.Font().SetSize(9);
+  EXPECT_EQ(FontOf(form.Button2.Handle()).lfHeight, -12);
+}
+
+TEST_F(FormTest, TheWindowIconFollowsTheFormsIconAndFallsBackToTheApplications) {
+  TTempFolder folder;
+  WriteIconFile(folder.Path() / L"blue.ico", RGB(0, 0, 255));
+  TPlainForm form;
+  const auto shown = [&form] {
+    return reinterpret_cast<HICON>(SendMessageW(form.Handle(), WM_GETICON, ICON_BIG, 0));
+  };
+  EXPECT_EQ(shown(), Application.Icon().Handle());
+  form.Icon().LoadFromFile(folder.Path() / L"blue.ico");
+  ASSERT_NE(shown(), nullptr);
+  EXPECT_EQ(IconPixel(shown(), 16, 16), RGB(0, 0, 255));
+  form.Icon().Clear();
+  EXPECT_EQ(shown(), Application.Icon().Handle());
+}
+
+TEST_F(FormTest, ScreenCentreAtTheFirstShowing) {
+  TPlainForm form;
+  form.Show();
+  RECT outer{};
+  GetWindowRect(form.Handle(), &outer);
+  EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+}
+
+TEST_F(FormTest, ShowAndHideRunTheirHandlers) {
+  TPlainForm form;
+  std::string events;
+  form.OnShow = [&] { events += form.Visible() ? "S+" : "S-"; };
+  form.OnHide = [&] { events += "H"; };
+  form.Show();
+  form.Show();
+  form.Hide();
+  EXPECT_EQ(events, "S-H") << "OnShow runs before the window appears, once per showing";
+  EXPECT_FALSE(form.Visible());
+}
+
+} // namespace

@@ -1,0 +1,67 @@
+// What the toolkit's tests share: a form built from rows, pumping, answering
+// modal loops from a thread timer, and picture files written on the fly.
+#pragma once
+
+#include "toolkit.h"
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+// Handles every waiting message (and a quit request left by a closed main
+// form), so one test's leftovers never reach the next.
+void PumpMessages();
+
+// Runs `step` from a thread timer every 20 ms, also inside modal loops
+// (message boxes, pop-up menus, modal forms), until it returns true. The
+// timer ends with the object.
+class TTimerScript {
+public:
+  explicit TTimerScript(std::function<bool()> step);
+  TTimerScript(const TTimerScript&) = delete;
+  TTimerScript& operator=(const TTimerScript&) = delete;
+  ~TTimerScript();
+  bool Done() const noexcept;
+
+private:
+  UINT_PTR timer_;
+};
+
+// A visible top-level window of this thread with the given class, or null.
+HWND FindThreadWindow(const wchar_t* className);
+
+std::wstring WindowText(HWND window);
+
+// A fresh folder under the temporary folder, removed with the object.
+class TTempFolder {
+public:
+  TTempFolder();
+  TTempFolder(const TTempFolder&) = delete;
+  TTempFolder& operator=(const TTempFolder&) = delete;
+  ~TTempFolder();
+  const std::filesystem::path& Path() const noexcept { return path_; }
+
+private:
+  std::filesystem::path path_;
+};
+
+void WriteFile(const std::filesystem::path& path, const std::string& bytes);
+// A 24-bit Windows bitmap file filled with one colour (0x00BBGGRR).
+void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color);
+// A one-image 32 x 32 icon file filled with one opaque colour.
+void WriteIconFile(const std::filesystem::path& path, COLORREF color);
+
+// The colour of a pixel of an icon drawn on white.
+COLORREF IconPixel(HICON icon, int x, int y);
+
+inline constexpr TFormDesign kTestDesign{"TToolkitTestForm",
+                                         "Test",
+                                         100,
+                                         100,
+                                         435,
+                                         226,
+                                         bsSingle,
+                                         poScreenCenter,
+                                         clInfoBk,
+                                         {"MS PGothic", -13, SHIFTJIS_CHARSET}};
