@@ -1,0 +1,20 @@
+// The launcher's main routine: the application, the launcher window first,
+// then the editor dialogs, then the message loop.
+#include "UMain.h"
+
+int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  Application.Initialize();
+  // The default window title and the heading of error boxes until the menu's
+  // own title replaces it.
+  Application.SetTitle("Tavrelix");
+  const TForm1& launcher = Application.CreateForm<TForm1>();
+  // The error box has told why; a window without its menu is not shown.
+  if (launcher.StartFailed()) return 1;
+
+  // The editor dialogs, hidden, in this order: TForm2 (window design), TForm3
+  // (button settings), TAboutBox, TTabOrdDlg (tab order). Each reads the
+  // launcher window when it is created and wires its pop-up item.
+
+  Application.Run();
+  return 0;
+}
