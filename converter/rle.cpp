@@ -33,10 +33,10 @@ private:
 };
 
 // Lays pixel indices into padded rows, bottom row first, and refuses any
-// pixel above the top row.
+// pixel above the top row. Rows the data skips go out as zeros in bulk.
 class TRowWriter {
 public:
-  TRowWriter(const TRleImage& image, TOutput& out) : image_(image), out_(out) {
+  TRowWriter(const TRleImage& image, TOutput& out) : image_(image), out_(out), zeros_(kChunk) {
     buf_.reserve(kChunk);
   }
   // Pixels past the row's end are dropped: encoders write runs over the
@@ -57,8 +57,12 @@ public:
   bool EndRow() {
     if (y_ >= image_.height) return false;
     if (image_.fourBit && x_ % 2 == 1) Push(pending_);
-    while (rowFill_ < image_.rowBytes)
-      Push(0);
+    for (std::uint32_t left = image_.rowBytes - rowFill_; left > 0;) {
+      const std::uint32_t n = std::min<std::uint32_t>(left, kChunk - buf_.size());
+      buf_.insert(buf_.end(), n, 0);
+      left -= n;
+      if (buf_.size() == kChunk) Flush();
+    }
     rowFill_ = 0;
     x_ = 0;
     ++y_;
@@ -67,18 +71,14 @@ public:
   bool MoveBy(std::uint32_t dx, std::uint32_t dy) {
     const std::uint64_t nx = std::uint64_t{x_} + dx;
     if (std::uint64_t{y_} + dy >= image_.height || nx > image_.width) return false;
-    for (std::uint32_t i = 0; i < dy; ++i) {
-      if (!EndRow()) return false;
-    }
+    if (dy > 0 && !(EndRow() && ZeroRows(dy - 1))) return false;
     while (x_ < nx) {
       if (!Put(0)) return false;
     }
     return true;
   }
   bool Finish() {
-    while (y_ < image_.height) {
-      if (!EndRow()) return false;
-    }
+    if (y_ < image_.height && !(EndRow() && ZeroRows(image_.height - y_))) return false;
     Flush();
     return !failed_;
   }
@@ -94,10 +94,22 @@ private:
     if (!buf_.empty() && !out_.Write(buf_)) failed_ = true;
     buf_.clear();
   }
+  // Whole rows of zeros, from the start of a row.
+  bool ZeroRows(std::uint32_t rows) {
+    Flush();
+    for (std::uint64_t left = std::uint64_t{rows} * image_.rowBytes; left > 0 && !failed_;) {
+      const std::size_t n = static_cast<std::size_t>(std::min<std::uint64_t>(left, kChunk));
+      if (!out_.Write(std::span(zeros_).first(n))) failed_ = true;
+      left -= n;
+    }
+    y_ += rows;
+    return !failed_;
+  }
 
   const TRleImage& image_;
   TOutput& out_;
   std::vector<std::uint8_t> buf_;
+  const std::vector<std::uint8_t> zeros_;
   std::uint32_t x_ = 0;
   std::uint32_t y_ = 0;
   std::uint32_t rowFill_ = 0;
