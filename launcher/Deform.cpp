@@ -85,8 +85,12 @@ TForm2::TForm2() : TForm(kDesign) {
   OnDestroy = [this] { FormDestroy(); };
 
   Form2 = this;
-  Form1->mnuForm.OnClick = [] { Form1->mnuFormClick(); };
+  if (Form1) Form1->mnuForm.OnClick = [] { Form1->mnuFormClick(); };
   DoCreate();
+}
+
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
 }
 
 void TForm2::FormCreate() {
@@ -159,7 +163,7 @@ void TForm2::Button4Click() {
 }
 
 void TForm1::mnuFormClick() {
-  if (Form2->ShowModal() != mrOk || !Form2->Collected) return;
+  if (!Form2 || Form2->ShowModal() != mrOk || !Form2->Collected) return;
   Font() = *Form2->ButtonFont;
   SetCaption(Form2->TitleText);
   SetClientWidth(Form2->FormWidth);

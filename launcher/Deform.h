@@ -17,6 +17,7 @@ class TForm1;
 class TForm2 : public TForm {
 public:
   TForm2();
+  ~TForm2() override;
 
   TLabel Label1;
   TEdit Edit1;

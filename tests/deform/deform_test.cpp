@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -44,12 +45,6 @@ TWindowSettings Settings() {
           Form1->ImageFile,      Form1->ImageLeft,     Form1->ImageTop,        Form1->IconFile,
           Form1->HideBar,        Form1->Font().Name(), Form1->Font().Height(), Form1->Font().Bold(),
           Form1->Font().Italic()};
-}
-
-fs::path ExecutableFolder() {
-  wchar_t name[MAX_PATH] = {};
-  GetModuleFileNameW(nullptr, name, MAX_PATH);
-  return fs::path(name).parent_path();
 }
 
 // A 2 x 2 picture in the Windows bitmap format.
@@ -128,20 +123,25 @@ COLORREF SwatchBackground() {
 class WindowDesign : public testing::Test {
 protected:
   void SetUp() override {
-    launcher_ = std::make_unique<TForm1>();
-    Form1 = launcher_.get();
+    // A program folder of its own: start-up makes it the current directory,
+    // and the menu file beside the program is missing (every default).
+    folder_ = fs::temp_directory_path() / "deform_program";
+    fs::remove_all(folder_);
+    fs::create_directories(folder_);
+    launcher_ = std::make_unique<TForm1>(TLauncherStart{folder_ / "Vornel.exe", std::nullopt});
+    ASSERT_FALSE(launcher_->StartFailed());
     dialog_ = std::make_unique<TForm2>();
     initial_ = Settings();
   }
 
   void TearDown() override {
-    dialog_->DoDestroy();
+    if (dialog_) dialog_->DoDestroy();
     dialog_.reset();
-    launcher_->DoDestroy();
     launcher_.reset();
-    Form1 = nullptr;
-    Form2 = nullptr;
     PumpMessages();
+    std::error_code ignored;
+    fs::current_path(fs::temp_directory_path(), ignored);
+    fs::remove_all(folder_, ignored);
   }
 
   // Opens the dialog from the launcher's pop-up item and runs the script
@@ -152,6 +152,7 @@ protected:
     EXPECT_EQ(script.Failure(), "");
   }
 
+  fs::path folder_;
   std::unique_ptr<TForm1> launcher_;
   std::unique_ptr<TForm2> dialog_;
   TWindowSettings initial_;
@@ -312,10 +313,14 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
     const char* top;
     bool hideBar;
   } cases[] = {
-      {"ﾃｽﾄ", "50", "40", "-5", "2000", false}, // outside the step ranges
-      {"", "320", "$C8", "+7", "0", true},      // empty title, hexadecimal, frameless
-      {"Menu", "1500", "1100", "0", "8", false},
+      // Outside the step ranges. Only a frameless window is free of the
+      // system's smallest and largest sizes for framed windows.
+      {"ﾃｽﾄ", "50", "40", "-5", "2000", true},
+      {"Menu", "1500", "1100", "0", "8", true},
+      {"", "320", "$C8", "+7", "0", false}, // empty title, hexadecimal, framed
   };
+  Form1->HideBar = true;
+  Form1->SetBkImage();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     TModalScript script;
@@ -398,7 +403,7 @@ TEST_F(WindowDesign, FailedClosingBringsBackNoValuesOfAnEarlierShowing) {
   second
       .Then(DesignDialog,
             [](HWND) {
-              SetField(Form2->Edit3, "x");
+              SetField(Form2->Edit2, "x");
               Press(Form2->BitBtn1.Handle());
             })
       .Then(OverDesign, [](HWND box) { PressId(box, IDOK); });
@@ -420,12 +425,12 @@ TEST_F(WindowDesign, StepButtonsWriteLargeNumbersWithoutGrouping) {
   EXPECT_EQ(Form1->ClientWidth(), 1000);
 }
 
-TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePicture) {
-  const fs::path picture = ExecutableFolder() / "deform_picture.bmp";
-  WriteBitmap(picture);
+TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
+  WriteBitmap(folder_ / "deform_picture.bmp");
   Form1->ImageFile = ".\\deform_picture.bmp";
   Form1->SetBkImage();
   ASSERT_EQ(Form1->ImageFile, ".\\deform_picture.bmp");
+  ASSERT_FALSE(Form1->Bitmap.Empty());
   TModalScript script;
   script.Then(DesignDialog, [](HWND) {
     SetField(Form2->Edit5, "");
@@ -433,11 +438,18 @@ TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePicture) {
   });
   Open(script);
   EXPECT_EQ(Form1->ImageFile, "");
-  fs::remove(picture);
+  // The menu file written now holds the emptied entry.
+  const fs::path menu = folder_ / "Vornel.dat";
+  std::ofstream(menu, std::ios::binary) << "[Form]\r\nImage=.\\deform_picture.bmp\r\n";
+  Form1->WriteIniFile();
+  std::ifstream in(menu, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find("Image=\r\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("deform_picture"), std::string::npos) << written;
 }
 
 TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
-  const fs::path inside = ExecutableFolder() / "deform_sub";
+  const fs::path inside = Form1->ProgramFolder() / "deform_sub";
   const fs::path outside = fs::temp_directory_path() / "deform_elsewhere";
   for (const fs::path& folder : {inside, outside}) {
     fs::create_directories(folder);
