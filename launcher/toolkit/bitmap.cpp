@@ -35,7 +35,7 @@ void TBitmap::Assign(const TBitmap& other) {
 void TBitmap::LoadFromFile(const std::filesystem::path& path) {
   const auto bitmap = static_cast<HBITMAP>(
       LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
-  if (!bitmap) ThrowLastError("'" + TextFromPath(path) + "' はﾋﾞｯﾄﾏｯﾌﾟとして読み込めません");
+  if (!bitmap) ThrowLastError(QuotedPath(path) + " はﾋﾞｯﾄﾏｯﾌﾟとして読み込めません");
   Take(bitmap);
 }
 

@@ -42,7 +42,7 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel };
 // the Cancel kind shows its cross, is the cancel button and ends with Cancel.
 class TBitBtn : public TButton {
 public:
-  TBitBtn() = default;
+  TBitBtn();
 
   TBitBtnKind Kind() const noexcept { return kind_; }
   void SetKind(TBitBtnKind kind);
@@ -62,7 +62,7 @@ private:
 // list); it reacts to the mouse only.
 class TSpeedButton : public TControl {
 public:
-  TSpeedButton() = default;
+  TSpeedButton();
 
   std::function<void()> OnClick;
   void Click();

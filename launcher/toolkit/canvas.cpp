@@ -30,6 +30,32 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) const {
   SelectObject(source.get(), old);
 }
 
+void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap) const {
+  if (bitmap.Empty()) return;
+  const int width = bitmap.Width();
+  const int height = bitmap.Height();
+  TMemoryDcHandle source(CreateCompatibleDC(dc_));
+  TMemoryDcHandle maskDc(CreateCompatibleDC(dc_));
+  const TBitmapHandle mask(CreateBitmap(width, height, 1, 1, nullptr));
+  if (!source || !maskDc || !mask) return;
+  const HGDIOBJ oldSource = SelectObject(source.get(), bitmap.Handle());
+  const HGDIOBJ oldMask = SelectObject(maskDc.get(), mask.get());
+  // The mask: white where the picture has its transparent colour.
+  SetBkColor(source.get(), GetPixel(source.get(), 0, height - 1));
+  BitBlt(maskDc.get(), 0, 0, width, height, source.get(), 0, 0, SRCCOPY);
+  {
+    TSavedDc saved(dc_);
+    IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
+    SetBkColor(dc_, RGB(255, 255, 255));
+    SetTextColor(dc_, RGB(0, 0, 0));
+    BitBlt(dc_, x, y, width, height, source.get(), 0, 0, SRCINVERT);
+    BitBlt(dc_, x, y, width, height, maskDc.get(), 0, 0, SRCAND);
+    BitBlt(dc_, x, y, width, height, source.get(), 0, 0, SRCINVERT);
+  }
+  SelectObject(maskDc.get(), oldMask);
+  SelectObject(source.get(), oldSource);
+}
+
 void TCanvas::Draw(int x, int y, const TIcon& icon) const {
   if (icon.Empty()) return;
   TSavedDc saved(dc_);

@@ -169,6 +169,9 @@ public:
   // picture draws nothing.
   void Draw(int x, int y, const TBitmap& bitmap) const;
   void Draw(int x, int y, const TIcon& icon) const;
+  // The picture with its bottom-left pixel's colour left out, so the
+  // background shows through there (the arrows of picture buttons).
+  void DrawTransparent(int x, int y, const TBitmap& bitmap) const;
   void FillRect(const RECT& rect, TColor color) const;
 
 private:

@@ -28,6 +28,9 @@ inline void FreeWindow(HWND window) noexcept {
 inline void FreeDc(HDC dc) noexcept {
   DeleteDC(dc);
 }
+inline void FreeFile(HANDLE file) noexcept {
+  CloseHandle(file);
+}
 
 using TFontHandle = TUniqueHandle<HFONT, FreeGdiObject>;
 using TBitmapHandle = TUniqueHandle<HBITMAP, FreeGdiObject>;
@@ -36,3 +39,5 @@ using TIconHandle = TUniqueHandle<HICON, FreeIcon>;
 using TMenuHandle = TUniqueHandle<HMENU, FreeMenu>;
 using TWindowHandle = TUniqueHandle<HWND, FreeWindow>;
 using TMemoryDcHandle = TUniqueHandle<HDC, FreeDc>;
+// Holds a file opened with CreateFile; INVALID_HANDLE_VALUE must not be stored.
+using TFileHandle = TUniqueHandle<HANDLE, FreeFile>;

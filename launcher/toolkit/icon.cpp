@@ -31,7 +31,7 @@ void TIcon::Assign(const TIcon& other) {
 void TIcon::LoadFromFile(const std::filesystem::path& path) {
   const auto icon = static_cast<HICON>(
       LoadImageW(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
-  if (!icon) ThrowLastError("'" + TextFromPath(path) + "' はｱｲｺﾝとして読み込めません");
+  if (!icon) ThrowLastError(QuotedPath(path) + " はｱｲｺﾝとして読み込めません");
   Take(icon);
 }
 

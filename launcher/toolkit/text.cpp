@@ -36,6 +36,13 @@ std::string TextFromPath(const std::filesystem::path& path) {
   return Narrow(path.native());
 }
 
+std::string QuotedPath(const std::filesystem::path& path) {
+  std::string quoted(1, '\'');
+  quoted += TextFromPath(path);
+  quoted += '\'';
+  return quoted;
+}
+
 std::string SystemErrorText(unsigned long code) {
   wchar_t* buffer = nullptr;
   const DWORD length = FormatMessageW(

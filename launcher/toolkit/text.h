@@ -14,6 +14,8 @@ std::string Narrow(std::wstring_view text);
 // Paths built from texts (a field's contents, a stored menu entry) and back.
 std::filesystem::path PathFromText(std::string_view text);
 std::string TextFromPath(const std::filesystem::path& path);
+// The path between single quotes, as error messages name a file.
+std::string QuotedPath(const std::filesystem::path& path);
 
 // The system's message for an error code, without its trailing line break;
 // empty when the system has none.

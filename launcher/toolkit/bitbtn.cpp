@@ -1,0 +1,36 @@
+#include "buttons.h"
+
+#include "glyphs.h"
+
+TBitBtn::TBitBtn() {
+  glyph_.OnChange = [this] { ShowGlyph(); };
+}
+
+void TBitBtn::SetKind(TBitBtnKind kind) {
+  kind_ = kind;
+  if (!Handle()) return;
+  switch (kind) {
+  case bkOK:
+    SetModalResult(mrOk);
+    SetDefault(true);
+    glyph_.SetHandle(MakeCheckGlyph());
+    break;
+  case bkCancel:
+    SetModalResult(mrCancel);
+    SetCancel(true);
+    glyph_.SetHandle(MakeCrossGlyph());
+    break;
+  case bkCustom:
+    break;
+  }
+}
+
+void TBitBtn::CreateWnd() {
+  if (kind_ != bkCustom) SetKind(kind_);
+  ShowGlyph();
+}
+
+void TBitBtn::ShowGlyph() {
+  if (Handle())
+    SendMessageW(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Handle()));
+}

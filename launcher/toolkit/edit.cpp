@@ -1,0 +1,41 @@
+#include "edits.h"
+
+#include "text.h"
+
+TEdit::TEdit() {
+  SetColor(clWindow);
+}
+
+TControl::TCreateParams TEdit::CreateParams() const {
+  return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, false};
+}
+
+void TEdit::SetText(std::string_view text) {
+  if (!Handle() || Text() == text) return;
+  // The program's change is reported once, here, not again by the control.
+  settingText_ = true;
+  const BOOL done = SetWindowTextW(Handle(), Widen(text).c_str());
+  settingText_ = false;
+  if (done && OnChange) OnChange();
+}
+
+bool TEdit::ReadOnly() const noexcept {
+  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY);
+}
+
+bool TEdit::SetReadOnly(bool readOnly) {
+  return Handle() && SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+}
+
+void TEdit::SelectAll() {
+  if (Handle()) SendMessageW(Handle(), EM_SETSEL, 0, -1);
+}
+
+bool TEdit::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_COMMAND) {
+    if (HIWORD(wParam) == EN_CHANGE && !settingText_ && OnChange) OnChange();
+    result = 0;
+    return true;
+  }
+  return TControl::Reflected(message, wParam, lParam, result);
+}

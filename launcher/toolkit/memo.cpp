@@ -1,0 +1,72 @@
+#include "edits.h"
+
+#include "errors.h"
+#include "text.h"
+
+namespace {
+
+// The edit control breaks lines only at CR LF.
+std::string WithCrLf(std::string_view text) {
+  std::string lines;
+  lines.reserve(text.size() + text.size() / 16);
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r') {
+      lines += "\r\n";
+      if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
+    } else if (c == '\n') {
+      lines += "\r\n";
+    } else {
+      lines += c;
+    }
+  }
+  return lines;
+}
+
+} // namespace
+
+TMemo::TMemo() {
+  SetColor(clWindow);
+}
+
+TControl::TCreateParams TMemo::CreateParams() const {
+  return {L"EDIT",
+          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
+          WS_EX_CLIENTEDGE, false};
+}
+
+void TMemo::SetText(std::string_view text) {
+  if (Handle()) SetWindowTextW(Handle(), Widen(WithCrLf(text)).c_str());
+}
+
+void TMemo::LoadFromFile(const std::filesystem::path& path) {
+  const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (opened == INVALID_HANDLE_VALUE) ThrowLastError(QuotedPath(path));
+  const TFileHandle file(opened);
+  std::string text;
+  char buffer[4096];
+  DWORD got = 0;
+  do {
+    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
+      ThrowLastError(QuotedPath(path));
+    text.append(buffer, got);
+  } while (got > 0);
+  SetText(text);
+}
+
+bool TMemo::ReadOnly() const noexcept {
+  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY);
+}
+
+bool TMemo::SetReadOnly(bool readOnly) {
+  return Handle() && SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+}
+
+bool TMemo::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
+  if (message == WM_COMMAND) {
+    result = 0;
+    return true;
+  }
+  return TControl::Reflected(message, wParam, lParam, result);
+}
