@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <limits>
-#include <vector>
+#include <memory>
 
 namespace glyforge {
 namespace {
@@ -193,7 +193,12 @@ bool TConversion::WriteIconFile(TInput& in, TOutput& out) {
   bool ok = out.Write(IconHeaderBytes(IconHeader)) && out.Write(InfoHeaderBytes(InfoHeader)) &&
             out.Write(std::span(Palette).first(PaletteSize));
   if (!ok || !in.Seek(s.pixelOffset)) return false;
-  std::vector<std::uint8_t> buffer(kCopyBufferBytes);
+  // Sized to the largest block the icon needs, and left uninitialised: a
+  // small icon touches few pages.
+  const std::size_t bufferBytes = static_cast<std::size_t>(std::min<std::uint64_t>(
+      kCopyBufferBytes, std::max<std::uint64_t>({s.pixelBytes, MaskSize, 1})));
+  const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(bufferBytes);
+  const std::span<std::uint8_t> buffer(storage.get(), bufferBytes);
   switch (s.form) {
   case TPixelForm::Plain:
     ok = s.topDown ? CopyRowsReversed(in, out, s.pixelOffset, s.rowBytes, s.height, buffer)

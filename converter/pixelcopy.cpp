@@ -44,6 +44,7 @@ bool CopyRowsReversed(TInput& in, TOutput& out, std::uint64_t offset, std::uint3
 }
 
 bool WriteZeros(TOutput& out, std::uint64_t count, std::span<std::uint8_t> buffer) {
+  buffer = buffer.first(static_cast<std::size_t>(std::min<std::uint64_t>(count, buffer.size())));
   std::fill(buffer.begin(), buffer.end(), std::uint8_t{0});
   while (count > 0) {
     const auto part =
