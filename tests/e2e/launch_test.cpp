@@ -13,21 +13,18 @@ std::vector<std::wstring> ArgumentsOf(const std::vector<TRecord>& records) {
   return out;
 }
 
-// A second button that starts the recorder with "after": once its line is in
-// the log, anything the first click started would have left its line too.
+// A second button that starts the recorder with "after": once the launcher
+// has started it, the answer No has been handled.
 const std::initializer_list<std::wstring> kAfterButton = {L"[B2]", L"Command=recorder.exe",
                                                           L"Param=after"};
 
 void WaitForAfter(const std::filesystem::path& folder) {
-  std::vector<TRecord> records;
-  WaitUntil(
-      [&] {
-        records = ReadRecords(folder);
-        return !records.empty() && records.back().Arguments() == L"after";
-      },
-      kPatience);
-  Check(!records.empty() && records.back().Arguments() == L"after",
-        "the second button did not start the recorder");
+  const auto hasAfter = [&] {
+    for (const auto& r : ReadRecords(folder))
+      if (r.Arguments() == L"after") return true;
+    return false;
+  };
+  Check(WaitUntil(hasAfter, kPatience), "the second button did not start the recorder");
 }
 
 struct TLaunchCase {
@@ -64,7 +61,7 @@ const TLaunchCase kLaunchCases[] = {
     {"SubfolderNormal", L"sub\\..\\recorder.exe", L"-x /y", 1},
 };
 
-INSTANTIATE_TEST_SUITE_P(Launch, RunCommand, testing::ValuesIn(kLaunchCases),
+INSTANTIATE_TEST_SUITE_P(E2E, RunCommand, testing::ValuesIn(kLaunchCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TQuestionCase {
@@ -94,12 +91,14 @@ TEST_P(Question, AskedModallyAndObeyed) {
 
   PostMessageW(GetDlgItem(box, c.answer), BM_CLICK, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !session.MessageBox(); }, kPatience));
-  session.Click(2);
-  WaitForAfter(folder_);
-  const std::vector<std::wstring> expected = c.answer == IDYES
-                                                 ? std::vector<std::wstring>{L"asked", L"after"}
-                                                 : std::vector<std::wstring>{L"after"};
-  EXPECT_EQ(ArgumentsOf(ReadRecords(folder_)), expected);
+  if (c.answer == IDYES) {
+    EXPECT_EQ(ArgumentsOf(WaitRecords(folder_)), std::vector<std::wstring>{L"asked"});
+  } else {
+    session.Click(2);
+    WaitForAfter(folder_);
+    Sleep(500); // a recorder started by the No would have written by now
+    EXPECT_EQ(ArgumentsOf(ReadRecords(folder_)), std::vector<std::wstring>{L"after"});
+  }
   session.Click(24);
   session.WaitClosed();
 }
@@ -110,7 +109,7 @@ const TQuestionCase kQuestionCases[] = {
     {"EmptyTextYes", L"", IDYES},
 };
 
-INSTANTIATE_TEST_SUITE_P(Launch, Question, testing::ValuesIn(kQuestionCases),
+INSTANTIATE_TEST_SUITE_P(E2E, Question, testing::ValuesIn(kQuestionCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct TExitCase {
@@ -149,12 +148,12 @@ const TExitCase kExitCases[] = {
     {"MissingTargetShowsNothing", L"missing.exe", false, false, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Launch, ExitFlag, testing::ValuesIn(kExitCases),
+INSTANTIATE_TEST_SUITE_P(E2E, ExitFlag, testing::ValuesIn(kExitCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using Click = TE2ETest;
+using E2EClick = TE2ETest;
 
-TEST_F(Click, EmptyCommandWithQuestionDoesNothing) {
+TEST_F(E2EClick, EmptyCommandWithQuestionDoesNothing) {
   WriteMenu({L"[B1]", L"Command=", L"MsgFlag=1", L"MsgText=聞かないはず"});
   TSession session(folder_, L"");
   session.Click(1);
@@ -165,7 +164,7 @@ TEST_F(Click, EmptyCommandWithQuestionDoesNothing) {
   session.WaitClosed();
 }
 
-TEST_F(Click, ExitButtonNeverRunsItsEntry) {
+TEST_F(E2EClick, ExitButtonNeverRunsItsEntry) {
   WriteMenu(
       {L"[B24]", L"Command=recorder.exe", L"Param=never", L"MsgFlag=1", L"MsgText=聞かないはず"});
   TSession session(folder_, L"");

@@ -48,12 +48,12 @@ const TUntouchedCase kUntouchedCases[] = {
     {"NoEditDollar", true, false, L"NoEdit=$1"},
 };
 
-INSTANTIATE_TEST_SUITE_P(MenuFile, Untouched, testing::ValuesIn(kUntouchedCases),
+INSTANTIATE_TEST_SUITE_P(E2E, Untouched, testing::ValuesIn(kUntouchedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-using MenuFile = TE2ETest;
+using E2EMenuFile = TE2ETest;
 
-TEST_F(MenuFile, SaveKeepsLinesItDoesNotWrite) {
+TEST_F(E2EMenuFile, SaveKeepsLinesItDoesNotWrite) {
   WriteMenu({L"; ディスクのメニュー", L"[Form]", L"Title=テスト", L"NoEdit=0", L"Extra=残す",
              L"[B1]", L"Caption=開始", L"Left=-1", L"[Other]", L"Key=value"});
   {
@@ -101,13 +101,13 @@ TEST_P(Argument, NamesTheMenuFileBesideTheProgram) {
 const TArgumentCase kArgumentCases[] = {{"SameFolder", L"menu2.dat"},
                                         {"Subfolder", L"sub\\menu3.dat"}};
 
-INSTANTIATE_TEST_SUITE_P(MenuFile, Argument, testing::ValuesIn(kArgumentCases),
+INSTANTIATE_TEST_SUITE_P(E2E, Argument, testing::ValuesIn(kArgumentCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // While another program holds the menu file open without sharing, the save
 // fails: the error box names the file, the window stays, and the next close
 // saves once the file is free.
-TEST_F(MenuFile, FailedSaveKeepsTheWindowAndRetries) {
+TEST_F(E2EMenuFile, FailedSaveKeepsTheWindowAndRetries) {
   const fs::path menu = Path(L"Vornel.dat");
   WriteBytes(menu, "");
   TSession session(folder_, L"");

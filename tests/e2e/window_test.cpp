@@ -12,9 +12,9 @@ namespace fs = std::filesystem;
 constexpr int kReadMeItem = 4;
 constexpr int kExitItem = 6;
 
-using Window = TE2ETest;
+using E2EWindow = TE2ETest;
 
-TEST_F(Window, ShowsTheMenuFilesTexts) {
+TEST_F(E2EWindow, ShowsTheMenuFilesTexts) {
   WriteMenu({L"[Form]", L"Title=テスト メニュー", L"Width=300", L"Height=200", L"[B1]",
              L"Caption=開始(&S)", L"Left=10", L"Top=20", L"Width=100", L"Height=30",
              L"Hint=ヒントの文", L"[B2]", L"Visible=0", L"[B24]", L"Caption=おわり"});
@@ -79,7 +79,7 @@ const TPopupCase kPopupCases[] = {
     {"NoEditHexOff", L"NoEdit=0x1", 0, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Window, Popup, testing::ValuesIn(kPopupCases),
+INSTANTIATE_TEST_SUITE_P(E2E, Popup, testing::ValuesIn(kPopupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Makes the shell open .html documents with the recorder while it lives, so
@@ -135,9 +135,9 @@ private:
   std::wstring previous_;
 };
 
-using ReadMe = TE2ETest;
+using E2EReadMe = TE2ETest;
 
-TEST_F(ReadMe, OpensVornelHtmlMaximisedFromTheProgramFolder) {
+TEST_F(E2EReadMe, OpensVornelHtmlMaximisedFromTheProgramFolder) {
   WriteBytes(Path(L"vornel.html"), "<html><body>read me</body></html>\r\n");
   const THtmlAssociation association(Recorder());
   TSession session(folder_, L"");
@@ -181,7 +181,7 @@ TEST_P(QuietReadMe, NeitherBlocksNorComplains) {
 
 const TQuietReadMeCase kQuietReadMeCases[] = {{"Unassociated", true}, {"Missing", false}};
 
-INSTANTIATE_TEST_SUITE_P(Window, QuietReadMe, testing::ValuesIn(kQuietReadMeCases),
+INSTANTIATE_TEST_SUITE_P(E2E, QuietReadMe, testing::ValuesIn(kQuietReadMeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Every way of closing runs the one close handler, which fills an empty,
@@ -211,7 +211,7 @@ const TCloseCase kCloseCases[] = {
      }},
 };
 
-INSTANTIATE_TEST_SUITE_P(Window, Close, testing::ValuesIn(kCloseCases),
+INSTANTIATE_TEST_SUITE_P(E2E, Close, testing::ValuesIn(kCloseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
