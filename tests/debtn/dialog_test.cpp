@@ -505,7 +505,6 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
       });
   OpenDialog(script);
   EXPECT_TRUE(script.Finished()) << script.Failure();
-  std::filesystem::remove_all(elsewhere);
 
   EXPECT_EQ(seen.title, L"起動するﾌｧｲﾙの選択");
   const std::vector<std::wstring> filters = {L"実行ﾌｧｲﾙ (*.exe)", L"ﾃｷｽﾄﾌｧｲﾙ (*.txt)",
@@ -515,12 +514,13 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   EXPECT_EQ(seen.selected, 0);
   EXPECT_EQ(startDir, program);
   EXPECT_EQ(fieldInside, TextFromPath(L".\\ツール\\setup.exe"));
-  EXPECT_TRUE(std::filesystem::equivalent(afterInside, below));
+  EXPECT_EQ(afterInside, below / "");
   EXPECT_EQ(PathFromText(fieldOutside), outside);
-  EXPECT_TRUE(std::filesystem::equivalent(afterOutside, elsewhere));
+  EXPECT_EQ(afterOutside, elsewhere / "");
   EXPECT_EQ(fieldCancel, fieldOutside);
   EXPECT_EQ(afterCancel, afterOutside);
   EXPECT_EQ(PathFromText(Entry(1).Command), outside);
+  std::filesystem::remove_all(elsewhere);
 }
 
 TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {

@@ -129,9 +129,17 @@ void Click(HWND control) {
 }
 
 void ChooseLine(HWND list, int line) {
-  PressKey(list, VK_HOME);
-  for (int i = 0; i < line; ++i)
-    PressKey(list, VK_DOWN);
+  // A click on the line itself: the keyboard would pass the lines between.
+  RECT item{}, client{};
+  GetClientRect(list, &client);
+  SendMessageW(list, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+  if (item.top < 0 || item.bottom > client.bottom) {
+    SendMessageW(list, LB_SETTOPINDEX, line, 0);
+    SendMessageW(list, LB_GETITEMRECT, line, reinterpret_cast<LPARAM>(&item));
+  }
+  const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
+  SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(list, WM_LBUTTONUP, 0, at);
 }
 
 HWND RadioItem(HWND group, const std::wstring& caption) {

@@ -50,7 +50,7 @@ void TypeText(HWND field, const std::wstring& text); // replaces the whole text,
 void EraseText(HWND field);                          // selects everything and deletes it
 void PressKey(HWND control, UINT key);
 void Click(HWND control);
-// Chooses a list line (0-based) with the keyboard, as a user would.
+// Chooses a list line (0-based) with a mouse click, as a user would.
 void ChooseLine(HWND list, int line);
 // The radio button of a radio group's item with this caption.
 HWND RadioItem(HWND group, const std::wstring& caption);
