@@ -1,6 +1,10 @@
 // The launcher's main routine: the application, the launcher window first,
 // then the editor dialogs, then the message loop.
+#include "DeBtn.h"
+#include "Deform.h"
+#include "UAbout.h"
 #include "UMain.h"
+#include "UTabord.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   Application.Initialize();
@@ -14,6 +18,10 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // The editor dialogs, hidden, in this order: TForm2 (window design), TForm3
   // (button settings), TAboutBox, TTabOrdDlg (tab order). Each reads the
   // launcher window when it is created and wires its pop-up item.
+  Application.CreateForm<TForm2>();
+  Application.CreateForm<TForm3>();
+  Application.CreateForm<TAboutBox>();
+  Application.CreateForm<TTabOrdDlg>();
 
   Application.Run();
   return 0;

@@ -10,6 +10,7 @@ add_library(vornel_forms STATIC
 # Each dialog unit joins this library with target_sources(vornel_forms ...).
 target_sources(vornel_forms PRIVATE ${app_dir}/DeBtn.cpp)
 target_sources(vornel_forms PRIVATE ${app_dir}/Deform.cpp)
+include(${app_dir}/tababout.cmake)
 target_include_directories(vornel_forms PUBLIC ${app_dir})
 target_link_libraries(vornel_forms PUBLIC vornel_launch vornel_core vornel_toolkit shell32)
 vornel_cp932(vornel_forms)
