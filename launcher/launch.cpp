@@ -1,5 +1,7 @@
 #include "launch.h"
 
+#include <string_view>
+
 void RunCommand(const TCommand& entry, const TLaunchServices& services) {
   if (!entry.Command.empty()) {
     const bool yes = !entry.MsgFlag || services.Ask(entry.MsgText);
@@ -9,8 +11,12 @@ void RunCommand(const TCommand& entry, const TLaunchServices& services) {
 }
 
 std::filesystem::path ReadMePath(const std::filesystem::path& programFolder) {
-  // The folder ends with its separator, so this only appends the name.
-  return programFolder / "vornel.html";
+  // Widened byte by byte: the name is ASCII, and a conversion through the
+  // locale would bring the whole locale library into the program.
+  constexpr std::string_view name = "vornel.html";
+  std::filesystem::path::string_type file = programFolder.native();
+  file.append(name.begin(), name.end());
+  return file;
 }
 
 void OpenReadMe(const std::filesystem::path& programFolder, const TLaunchServices& services) {
