@@ -148,6 +148,18 @@ TEST_F(Closing, SaveConditionIsTestedAtCloseNotAtStart) {
   EXPECT_EQ(TIniFile(MenuFile()).ReadString("B2", "Left", ""), "24");
 }
 
+TEST_F(Closing, AnotherCloseAfterTheSaveWritesNothingMore) {
+  WriteMenu({"[Form]", "Title=一度だけ"});
+  Open();
+  Launcher().Close();
+  const std::string saved = Bytes(MenuFile());
+  ASSERT_NE(saved.find("[B24]"), std::string::npos);
+  Launcher().Commands[1].Caption = "後の変更";
+  SendMessageW(Window(), WM_CLOSE, 0, 0); // a close request still on its way
+  Launcher().Close();
+  EXPECT_EQ(Bytes(MenuFile()), saved);
+}
+
 TEST_F(Closing, ExitMenuItemCloses) {
   WriteMenu({"[Form]"});
   OpenShown();
