@@ -162,6 +162,12 @@ TEST(Mend, Rle8IsDecoded) {
   const auto ref = Reference(5, 3, 8, plain);
   ASSERT_TRUE(ref);
   EXPECT_EQ(ConvertBitmap(RleBitmap(5, 3, 8, data)), ref);
+  // An early end of bitmap leaves the rows above at index 0.
+  TBytes early(8 * 4, 0);
+  std::copy_n(plain.begin(), 8, early.begin());
+  EXPECT_EQ(ConvertBitmap(
+                RleBitmap(5, 4, 8, {0x02, 0x07, 0x00, 0x03, 0x01, 0x02, 0x03, 0x00, 0x00, 0x01})),
+            Reference(5, 4, 8, early));
   // Without a stated size the data runs to the end of the file.
   EXPECT_EQ(ConvertBitmap(MakeBitmap(
                 {.width = 5, .height = 3, .bits = 8, .compression = 1, .sizeImage = 0}, data)),

@@ -3,7 +3,9 @@
 
 Bitmaps come from tools written elsewhere too (ImageMagick in its default, BMP3
 and BMP2 forms, Pillow, netpbm's ppmtobmp), in 1, 4, 8, 24 and 32 bits and
-sizes from 16x16 to 256x256. Each is converted, and its icon must be:
+sizes from 16x16 to 256x256; one more group holds run-length data none of those
+writes (RLE4, moves within and over rows), made here and decoded by ImageMagick for
+the reference. Each is converted, and its icon must be:
   - listed by icotool -l as exactly one image of the bitmap's size and depth,
     with nothing on standard error;
   - decoded by ImageMagick to exactly the bitmap's pixels (compare -metric AE
@@ -95,6 +97,56 @@ def netpbm_write(os2):
     return write
 
 
+def rle_bitmap(depth, w, h, out):
+    """RLE8 or RLE4 data with runs, literals, runs over the row's end, a move
+    within a row and, in the taller images, a move over a whole row."""
+    colours = 1 << depth
+    rows = [[((x // 5) * 3 + y) % colours if (x + y) % 11 else (x * 7) % colours for x in range(w)]
+            for y in range(h)]
+    data = bytearray()
+    for y, row in enumerate(rows):
+        if y == h - 2 and h > 4:
+            data += bytes([0, 2, 0, 1])  # this row stays index 0
+            continue
+        x = 0
+        if y == 1 and w > 40:
+            data += bytes([0, 2, 9, 0])  # skip nine pixels of this row
+            x = 9
+        while x < w:
+            n = 1
+            while x + n < w and row[x + n] == row[x] and n < 255:
+                n += 1
+            if n >= 3 or w - x < 3:
+                # a run; the last one of a row reaches over its end
+                over = 3 if x + n == w else 0
+                data += bytes([min(n + over, 255), row[x] * (17 if depth == 4 else 1)])
+                x += n
+                continue
+            m = min(w - x, 9)
+            lit = row[x:x + m]
+            if depth == 4:
+                lit = lit + [0] * (m % 2)
+                packed = bytes((lit[i] << 4) | lit[i + 1] for i in range(0, len(lit), 2))
+            else:
+                packed = bytes(lit)
+            data += bytes([0, m]) + packed + bytes(len(packed) % 2)
+            x += m
+        data += bytes([0, 0])
+    data += bytes([0, 1])
+    palette = b"".join(bytes((i * 13 % 256, 255 - i * 5 % 256, i * 29 % 256, 0))
+                       for i in range(colours))
+    off = 14 + 40 + len(palette)
+    header = (b"BM" + struct.pack("<IHHI", off + len(data), 0, 0, off)
+              + struct.pack("<IiiHHIIiiII", 40, w, h, 1, depth, 1 if depth == 8 else 2,
+                            len(data), 0, 0, 0, 0))
+    with open(out, "wb") as f:
+        f.write(header + palette + data)
+
+
+def rle_write(img, depth, out):
+    rle_bitmap(depth, img.size[0], img.size[1], out)
+
+
 # Each group: how its bitmaps are written, the depths it writes, and the form
 # its bitmaps must have so that the group covers what it means to.
 GROUPS = {
@@ -109,6 +161,7 @@ GROUPS = {
     "netpbm": (netpbm_write(False), {1: (40, 1, 0), 4: (40, 4, 0), 8: (40, 8, 0), 24: (40, 24, 0)}),
     "netpbm-os2": (netpbm_write(True), {1: (12, 1, 0), 4: (12, 4, 0), 8: (12, 8, 0),
                                         24: (12, 24, 0)}),
+    "handmade-rle": (rle_write, {4: (40, 4, 2), 8: (40, 8, 1)}),
 }
 
 
