@@ -244,6 +244,13 @@ HBRUSH TControl::BackgroundBrush() const {
   return brush_.get();
 }
 
+LRESULT TControl::EraseBackground(HDC dc) {
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  FillRect(dc, &client, BackgroundBrush());
+  return 1;
+}
+
 HBRUSH TControl::ColorBrush(HDC dc) {
   SetTextColor(dc, ColorToRGB(font_.Color()));
   SetBkColor(dc, ColorToRGB(EffectiveColor()));

@@ -135,6 +135,8 @@ protected:
   // its parent's while ParentColor is true.
   HBRUSH ColorBrush(HDC dc);
   HBRUSH BackgroundBrush() const;
+  // Fills the client area with BackgroundBrush (WM_ERASEBKGND); returns 1.
+  LRESULT EraseBackground(HDC dc);
   // The colour drawn behind the control: its own, or its parent's.
   TColor EffectiveColor() const noexcept;
   void ApplyFont();

@@ -7,5 +7,7 @@ TControl::TCreateParams TGroupBox::CreateParams() const {
 LRESULT TGroupBox::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // A group box lets the mouse through; its children must still get it.
   if (message == WM_NCHITTEST) return HTCLIENT;
+  // The form clips its children, so the box paints its own inside.
+  if (message == WM_ERASEBKGND) return EraseBackground(reinterpret_cast<HDC>(wParam));
   return TControl::WndProc(message, wParam, lParam);
 }

@@ -126,6 +126,9 @@ LRESULT TRadioGroup::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     }
     break;
+  case WM_ERASEBKGND:
+    // The form clips its children, so the group paints its own inside.
+    return EraseBackground(reinterpret_cast<HDC>(wParam));
   case WM_NCHITTEST:
     // A group box lets the mouse through; the items inside must get it.
     return HTCLIENT;

@@ -28,10 +28,6 @@ std::string Narrow(std::wstring_view text) {
   return narrow;
 }
 
-std::filesystem::path PathFromText(std::string_view text) {
-  return Widen(text);
-}
-
 std::string TextFromPath(const std::filesystem::path& path) {
   return Narrow(path.native());
 }

@@ -17,7 +17,7 @@ struct TChoiceForm : TForm {
   TChoiceForm() : TForm(kTestDesign) {
     const TControlRow rows[] = {
         {ListBox1, "ListBox1", "", 16, 16, 137, 200},
-        {RadioGroup1, "RadioGroup1", "\x8B\x4E\x93\xAE", 160, 16, 305, 41},
+        {RadioGroup1, "RadioGroup1", "\x8B\x4E\x93\xAE", 160, 16, 265, 41},
         {GroupBox1, "GroupBox1", "Group", 160, 64, 250, 100},
         {Label1, "Label1", "Caption:", 8, 20, 60, 13, 0, &GroupBox1},
         {Edit1, "Edit1", "", 72, 16, 120, 21, 0, &GroupBox1},
@@ -132,6 +132,19 @@ TEST_F(ChoiceTest, ReplacingAListLineKeepsItsSelectionAndMovesLines) {
   form.ListBox1.Clear();
   EXPECT_EQ(form.ListBox1.Count(), 0);
   EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
+}
+
+TEST_F(ChoiceTest, GroupsShowTheFormsColourInside) {
+  TChoiceForm form;
+  form.SetColor(0x00336699);
+  form.Show();
+  for (const TControl* group :
+       {static_cast<TControl*>(&form.GroupBox1), static_cast<TControl*>(&form.RadioGroup1)}) {
+    const TCapture shot(*group);
+    // Below the items, inside the frame.
+    EXPECT_EQ(shot.Pixel(group->Width() / 2, group->Height() - 5), RGB(0x99, 0x66, 0x33))
+        << group->Name();
+  }
 }
 
 TEST_F(ChoiceTest, ControlsInAGroupBoxAreItsChildrenAndTabReachesThem) {

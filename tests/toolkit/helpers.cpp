@@ -95,7 +95,8 @@ void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
   out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
-void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color) {
+void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color,
+                     COLORREF middle) {
   const int stride = (width * 3 + 3) / 4 * 4;
   const uint32_t pixels = static_cast<uint32_t>(stride * height);
   std::string bytes = "BM";
@@ -115,9 +116,12 @@ void WriteBitmapFile(const std::filesystem::path& path, int width, int height, C
   PutLe(bytes, 0, 4);
   for (int y = 0; y < height; ++y) {
     for (int x = 0; x < width; ++x) {
-      bytes.push_back(static_cast<char>(GetBValue(color)));
-      bytes.push_back(static_cast<char>(GetGValue(color)));
-      bytes.push_back(static_cast<char>(GetRValue(color)));
+      const bool inMiddle = middle != CLR_INVALID && x >= width / 4 && x < width * 3 / 4 &&
+                            y >= height / 4 && y < height * 3 / 4;
+      const COLORREF pixel = inMiddle ? middle : color;
+      bytes.push_back(static_cast<char>(GetBValue(pixel)));
+      bytes.push_back(static_cast<char>(GetGValue(pixel)));
+      bytes.push_back(static_cast<char>(GetRValue(pixel)));
     }
     bytes.append(static_cast<size_t>(stride - width * 3), '\0');
   }
@@ -154,6 +158,26 @@ void WriteIconFile(const std::filesystem::path& path, COLORREF color) {
   }
   bytes.append(size * 4, '\0');
   WriteFile(path, bytes);
+}
+
+TCapture::TCapture(const TControl& control) {
+  RECT rect{};
+  GetClientRect(control.Handle(), &rect);
+  const HDC screen = GetDC(nullptr);
+  dc_ = CreateCompatibleDC(screen);
+  bitmap_ = CreateCompatibleBitmap(screen, rect.right, rect.bottom);
+  ReleaseDC(nullptr, screen);
+  old_ = SelectObject(dc_, bitmap_);
+  UpdateWindow(control.Handle());
+  const HDC window = GetDC(control.Handle());
+  BitBlt(dc_, 0, 0, rect.right, rect.bottom, window, 0, 0, SRCCOPY);
+  ReleaseDC(control.Handle(), window);
+}
+
+TCapture::~TCapture() {
+  SelectObject(dc_, old_);
+  DeleteObject(bitmap_);
+  DeleteDC(dc_);
 }
 
 COLORREF IconPixel(HICON icon, int x, int y) {

@@ -47,10 +47,28 @@ private:
 };
 
 void WriteFile(const std::filesystem::path& path, const std::string& bytes);
-// A 24-bit Windows bitmap file filled with one colour (0x00BBGGRR).
-void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color);
+// A 24-bit Windows bitmap file filled with one colour (0x00BBGGRR), and
+// optionally a second colour in its middle half (from a quarter to three
+// quarters of each side).
+void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color,
+                     COLORREF middle = CLR_INVALID);
 // A one-image 32 x 32 icon file filled with one opaque colour.
 void WriteIconFile(const std::filesystem::path& path, COLORREF color);
+
+// What a window shows on the screen now, copied after it has painted.
+class TCapture {
+public:
+  explicit TCapture(const TControl& control);
+  TCapture(const TCapture&) = delete;
+  TCapture& operator=(const TCapture&) = delete;
+  ~TCapture();
+  COLORREF Pixel(int x, int y) const { return GetPixel(dc_, x, y); }
+
+private:
+  HDC dc_;
+  HBITMAP bitmap_;
+  HGDIOBJ old_;
+};
 
 // The colour of a pixel of an icon drawn on white.
 COLORREF IconPixel(HICON icon, int x, int y);

@@ -1,0 +1,7 @@
+// Apart from the text conversions: building a path brings in the library's
+// path machinery, which a program that only converts texts does without.
+#include "text.h"
+
+std::filesystem::path PathFromText(std::string_view text) {
+  return Widen(text);
+}

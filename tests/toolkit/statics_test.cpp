@@ -1,0 +1,140 @@
+// Speed buttons, panels, bevels, pictures and the memo.
+#include "helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TShowForm : TForm {
+  TListBox ListBox1;
+  TSpeedButton SBUp;
+  TPanel Panel1;
+  TImage ProgramIcon;
+  TLabel Label1;
+  TBevel Bevel1;
+  TMemo Memo1;
+  TShowForm() : TForm(kTestDesign) {
+    const TControlRow rows[] = {
+        {ListBox1, "ListBox1", "", 8, 8, 201, 161},
+        {SBUp, "SBUp", "", 216, 56, 25, 25},
+        {Panel1, "Panel1", "", 250, 8, 170, 120},
+        {ProgramIcon, "ProgramIcon", "", 16, 16, 64, 64, 0, &Panel1},
+        {Label1, "Label1", "Tavrelix", 96, 16, 60, 13, 0, &Panel1},
+        {Bevel1, "Bevel1", "", 96, 104, 60, 2, 0, &Panel1},
+        {Memo1, "Memo1", "", 8, 175, 400, 45},
+    };
+    CreateControls(rows);
+  }
+};
+
+class StaticsTest : public testing::Test {
+protected:
+  TTempFolder folder;
+  void TearDown() override { PumpMessages(); }
+};
+
+TEST_F(StaticsTest, ASpeedButtonClicksWithoutTakingTheFocus) {
+  TShowForm form;
+  form.Show();
+  int clicks = 0;
+  form.SBUp.OnClick = [&clicks] { ++clicks; };
+  form.ListBox1.SetFocus();
+  SendMessageW(form.SBUp.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(form.SBUp.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_TRUE(form.ListBox1.Focused()) << "the list keeps the focus";
+  EXPECT_EQ(form.SBUp.TabOrder(), -1);
+
+  // Released outside the button: no click.
+  SendMessageW(form.SBUp.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(form.SBUp.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 100));
+  SendMessageW(form.SBUp.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(StaticsTest, ASpeedButtonsArrowLeavesItsBackgroundColourOut) {
+  // An arrow picture whose background (the bottom-left pixel) is magenta.
+  WriteBitmapFile(folder.Path() / L"arrow.bmp", 20, 20, RGB(255, 0, 255), RGB(0, 0, 0));
+  TShowForm form;
+  form.SBUp.Glyph().LoadFromFile(folder.Path() / L"arrow.bmp");
+  form.Show();
+  const TCapture shot(form.SBUp);
+  // The picture stands centred: (2, 2) to (22, 22) in the 25 x 25 button.
+  EXPECT_EQ(shot.Pixel(12, 12), RGB(0, 0, 0)) << "the arrow itself";
+  EXPECT_EQ(shot.Pixel(4, 4), GetSysColor(COLOR_BTNFACE)) << "its background left out";
+}
+
+TEST_F(StaticsTest, APictureShowsItsBitmapAtTheTopLeftCorner) {
+  WriteBitmapFile(folder.Path() / L"logo.bmp", 32, 32, RGB(0, 0, 255));
+  TShowForm form;
+  form.ProgramIcon.Picture().LoadFromFile(folder.Path() / L"logo.bmp");
+  form.Show();
+  const TCapture shot(form.ProgramIcon);
+  EXPECT_EQ(shot.Pixel(0, 0), RGB(0, 0, 255));
+  EXPECT_EQ(shot.Pixel(31, 31), RGB(0, 0, 255));
+  EXPECT_NE(shot.Pixel(40, 40), RGB(0, 0, 255)) << "clipped to the picture's own size";
+}
+
+TEST_F(StaticsTest, ARaisedPanelHasALightTopLeftAndADarkBottomRightEdge) {
+  TShowForm form;
+  form.Panel1.SetBevelWidth(3);
+  form.Panel1.SetColor(clBtnFace);
+  form.Show();
+  const TCapture shot(form.Panel1);
+  const int right = form.Panel1.Width() - 1;
+  const int bottom = form.Panel1.Height() - 1;
+  EXPECT_EQ(shot.Pixel(0, 5), GetSysColor(COLOR_BTNHIGHLIGHT));
+  EXPECT_EQ(shot.Pixel(right, 5), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(shot.Pixel(5, bottom), GetSysColor(COLOR_BTNSHADOW));
+  EXPECT_EQ(shot.Pixel(80, 60), GetSysColor(COLOR_BTNFACE));
+  form.Panel1.SetBevelOuter(bvLowered);
+  const TCapture lowered(form.Panel1);
+  EXPECT_EQ(lowered.Pixel(0, 5), GetSysColor(COLOR_BTNSHADOW));
+}
+
+TEST_F(StaticsTest, TheControlsOnAPanelAreItsChildren) {
+  TShowForm form;
+  EXPECT_EQ(GetParent(form.ProgramIcon.Handle()), form.Panel1.Handle());
+  EXPECT_EQ(GetParent(form.Label1.Handle()), form.Panel1.Handle());
+  EXPECT_EQ(form.Bevel1.Top(), 104);
+  EXPECT_EQ(form.Bevel1.Height(), 2);
+  form.Panel1.SetCaption("");
+  EXPECT_EQ(form.Panel1.Caption(), "");
+}
+
+TEST_F(StaticsTest, TheMemoShowsAFilesLinesReadOnly) {
+  WriteFile(folder.Path() / L"menu.dat",
+            "[Form]\r\nTitle=\x8F\x49\x97\xB9\r\nNoEdit=0\nLast\rline");
+  TShowForm form;
+  EXPECT_TRUE(form.Memo1.ReadOnly());
+  form.Memo1.SetText("old");
+  form.Memo1.LoadFromFile(folder.Path() / L"menu.dat");
+  EXPECT_EQ(SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0), 5);
+  EXPECT_EQ(WindowText(form.Memo1.Handle()),
+            L"[Form]\r\nTitle=\u7D42\u4E86\r\nNoEdit=0\r\nLast\r\nline");
+  EXPECT_THROW(form.Memo1.LoadFromFile(folder.Path() / L"missing.dat"), EToolkitError);
+  EXPECT_EQ(form.Memo1.Text(), "[Form]\r\nTitle=\x8F\x49\x97\xB9\r\nNoEdit=0\r\nLast\r\nline")
+      << "a failed load keeps the text";
+}
+
+TEST_F(StaticsTest, TheMemosOwnFontAndColoursStayWhenTheFormsFontChanges) {
+  TShowForm form;
+  form.Memo1.SetColor(clBtnFace);
+  form.Memo1.Font().SetName("MS PGothic");
+  form.Memo1.Font().SetHeight(-12);
+  form.Memo1.Font().SetColor(clGray);
+  EXPECT_FALSE(form.Memo1.ParentFont());
+  form.Font().SetHeight(-20);
+  LOGFONTW logFont{};
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo1.Handle(), WM_GETFONT, 0, 0)),
+             sizeof logFont, &logFont);
+  EXPECT_EQ(logFont.lfHeight, -12);
+  const HDC dc = GetDC(form.Memo1.Handle());
+  SendMessageW(form.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(form.Memo1.Handle()));
+  EXPECT_EQ(GetTextColor(dc), RGB(0x80, 0x80, 0x80));
+  EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
+  ReleaseDC(form.Memo1.Handle(), dc);
+}
+
+} // namespace
