@@ -1,5 +1,7 @@
 #include "script.h"
 
+#include "text.h"
+
 #include <string_view>
 #include <utility>
 
@@ -74,7 +76,15 @@ void CALLBACK TScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
 }
 
 void TScript::RunNext() {
-  if (steps_.empty()) return;
+  if (steps_.empty()) {
+    // A box that no step waited for (an error where none belongs) would
+    // hold the form's loop for good: note it and close it.
+    if (HWND box = StandardDialog()) {
+      failure_ += "an unexpected box came up: " + Narrow(MessageText(box)) + "; ";
+      PostMessageW(box, WM_CLOSE, 0, 0);
+    }
+    return;
+  }
   // Taken off before it runs: a step that opens a loop of its own (an error
   // box, the file dialog) lets the next step run inside that loop.
   TStep step = std::move(steps_.front());

@@ -23,8 +23,9 @@ public:
   // A step that acts at once.
   TScript& Do(std::function<void()> action);
 
-  // Steps left over mean a window the test waited for never came up.
-  bool Finished() const noexcept { return steps_.empty(); }
+  // Every step ran and nothing unexpected came up; steps left over mean a
+  // window the test waited for never did.
+  bool Finished() const noexcept { return steps_.empty() && failure_.empty(); }
   const std::string& Failure() const noexcept { return failure_; }
 
 private:

@@ -3,32 +3,31 @@
 #include "launcher_fixture.h"
 
 #include <fstream>
-#include <set>
 #include <vector>
 
 namespace {
 
-// The window's pixels as 32-bit top-down rows, copied from the screen.
+// The window's pixels, frame included, as 32-bit top-down rows.
 std::vector<std::uint32_t> Capture(HWND window, int& width, int& height) {
   RECT r{};
   GetWindowRect(window, &r);
   width = r.right - r.left;
   height = r.bottom - r.top;
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height);
-  HDC screen = GetDC(nullptr);
+  HDC screen = GetWindowDC(window);
   HDC memory = CreateCompatibleDC(screen);
   BITMAPINFO info{};
   info.bmiHeader = {sizeof(BITMAPINFOHEADER), width, -height, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
   void* bits = nullptr;
   HBITMAP bitmap = CreateDIBSection(screen, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   HGDIOBJ old = SelectObject(memory, bitmap);
-  BitBlt(memory, 0, 0, width, height, screen, r.left, r.top, SRCCOPY);
+  BitBlt(memory, 0, 0, width, height, screen, 0, 0, SRCCOPY);
   GdiFlush();
   std::copy_n(static_cast<const std::uint32_t*>(bits), pixels.size(), pixels.begin());
   SelectObject(memory, old);
   DeleteObject(bitmap);
   DeleteDC(memory);
-  ReleaseDC(nullptr, screen);
+  ReleaseDC(window, screen);
   return pixels;
 }
 
@@ -49,20 +48,36 @@ TEST_F(LauncherWithDialog, SavesAPictureOfTheDialogShowingAnEntry) {
   TForm3& d = *dialog_;
   std::vector<std::uint32_t> pixels;
   int width = 0, height = 0;
+  POINT origin{};
+  RECT window{};
   TScript script;
-  script.Do([&] { ChooseLine(d.ListBox1.Handle(), 2); }).Do([&] {
-    UpdateWindow(d.Handle());
-    pixels = Capture(d.Handle(), width, height);
-    SendMessageW(d.BitBtn2.Handle(), BM_CLICK, 0, 0);
-  });
+  script
+      .Do([&] {
+        ChooseLine(d.ListBox1.Handle(), 2);
+        RedrawWindow(d.Handle(), nullptr, nullptr,
+                     RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+      })
+      .Do([&] {
+        GdiFlush();
+        pixels = Capture(d.Handle(), width, height);
+        ClientToScreen(d.Handle(), &origin);
+        GetWindowRect(d.Handle(), &window);
+        SendMessageW(d.BitBtn2.Handle(), BM_CLICK, 0, 0);
+      });
   OpenDialog(script);
   ASSERT_TRUE(script.Finished()) << script.Failure();
   const std::filesystem::path shots = VORNEL_SHOTS_DIR;
   std::filesystem::create_directories(shots);
   SaveBitmap(shots / "debtn.bmp", pixels, width, height);
-  // Drawn, not blank: the face, the white fields and the text differ.
-  const std::set<std::uint32_t> colours(pixels.begin(), pixels.end());
-  EXPECT_GE(colours.size(), 3u);
+  // Drawn, not blank: the face of the dialog, and the list's own colour
+  // apart from it.
+  auto at = [&](int x, int y) {
+    const int column = origin.x - window.left + x, row = origin.y - window.top + y;
+    const std::uint32_t bgr = pixels[static_cast<std::size_t>(row) * width + column];
+    return RGB(bgr >> 16 & 0xFF, bgr >> 8 & 0xFF, bgr & 0xFF);
+  };
+  EXPECT_EQ(at(8, 420), GetSysColor(COLOR_BTNFACE));
+  EXPECT_EQ(at(140, 380), GetSysColor(COLOR_WINDOW));
 }
 
 } // namespace
