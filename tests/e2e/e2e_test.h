@@ -18,8 +18,14 @@
 std::string MenuText(std::initializer_list<std::wstring> lines);
 std::string Cp932(const std::wstring& text);
 
-// The menu file as the launcher leaves an empty one when nothing was edited.
-std::vector<std::string> DefaultMenuFile();
+// The menu file as the launcher leaves an empty one when nothing was edited;
+// `title` (CP932) stands in the Title line.
+std::vector<std::string> DefaultMenuFile(const std::string& title = "Tavrelix");
+
+// A Windows bitmap of one colour, 24 bits per pixel.
+std::string SolidBitmap(int width, int height, COLORREF colour);
+// A Windows icon file with one 16 x 16 picture of one colour.
+std::string SolidIcon(COLORREF colour);
 
 // Whether `line` stands inside section `section` ("[Form]") of `lines`.
 bool InSection(const std::vector<std::string>& lines, const std::string& section,

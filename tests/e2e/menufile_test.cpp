@@ -109,25 +109,69 @@ INSTANTIATE_TEST_SUITE_P(E2E, Argument, testing::ValuesIn(kArgumentCases),
 // saves once the file is free.
 TEST_F(E2EMenuFile, FailedSaveKeepsTheWindowAndRetries) {
   const fs::path menu = Path(L"Vornel.dat");
-  WriteBytes(menu, "");
+  WriteMenu({L"[Form]", L"Title=ロック中のメニュー"});
+  const std::string before = ReadBytes(menu);
   TSession session(folder_, L"");
   THandle lock(CreateFileW(menu.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, OPEN_EXISTING,
                            FILE_ATTRIBUTE_NORMAL, nullptr));
   ASSERT_TRUE(lock) << "cannot lock the menu file";
   session.Click(24);
   const HWND box = session.WaitMessageBox();
-  EXPECT_EQ(WindowText(box), L"Tavrelix");
+  EXPECT_EQ(WindowText(box), L"ロック中のメニュー") << "the error box is not headed by the title";
   EXPECT_EQ(WindowText(GetDlgItem(box, 0xFFFF)), menu.wstring() + L" に書き込めません.");
   EXPECT_TRUE(session.Running());
   lock = THandle();
-  EXPECT_EQ(ReadBytes(menu), "") << "the failed save changed the file";
+  EXPECT_EQ(ReadBytes(menu), before) << "the failed save changed the file";
 
   PostMessageW(GetDlgItem(box, IDOK), BM_CLICK, 0, 0);
   ASSERT_TRUE(WaitUntil([&] { return !session.MessageBox(); }, kPatience));
   EXPECT_TRUE(IsWindow(session.Window())) << "the window closed although the save failed";
   session.Click(24);
   session.WaitClosed();
-  EXPECT_EQ(ReadLines(menu), DefaultMenuFile());
+  EXPECT_EQ(ReadLines(menu), DefaultMenuFile(Cp932(L"ロック中のメニュー")));
 }
+
+// A picture or icon that cannot be loaded is dropped from the menu file at the
+// next save; one that loads keeps its path.
+struct TPictureCase {
+  const char* name;
+  const wchar_t* image;
+  const wchar_t* icon;
+  bool files; // whether .\pic.bmp and .\pic.ico are real pictures
+  const char* savedImage;
+  const char* savedIcon;
+};
+
+class Pictures : public TE2ETest, public testing::WithParamInterface<TPictureCase> {};
+
+TEST_P(Pictures, BrokenReferencesAreDroppedOnSave) {
+  const auto& c = GetParam();
+  if (c.files) {
+    WriteBytes(Path(L"pic.bmp"), SolidBitmap(8, 8, RGB(255, 0, 0)));
+    WriteBytes(Path(L"pic.ico"), SolidIcon(RGB(0, 0, 255)));
+  } else {
+    WriteBytes(Path(L"pic.bmp"), "not a picture\r\n");
+    WriteBytes(Path(L"pic.ico"), "not an icon\r\n");
+  }
+  WriteMenu({L"[Form]", std::wstring(L"Image=") + c.image, std::wstring(L"Icon=") + c.icon});
+  {
+    TSession session(folder_, L"");
+    EXPECT_TRUE(session.MessageBox() == std::nullopt) << "a picture that failed showed a message";
+    session.Click(24);
+    session.WaitClosed();
+  }
+  const auto lines = ReadLines(Path(L"Vornel.dat"));
+  EXPECT_TRUE(InSection(lines, "[Form]", c.savedImage));
+  EXPECT_TRUE(InSection(lines, "[Form]", c.savedIcon));
+}
+
+const TPictureCase kPictureCases[] = {
+    {"Loaded", L".\\pic.bmp", L".\\pic.ico", true, "Image=.\\pic.bmp", "Icon=.\\pic.ico"},
+    {"Missing", L".\\none.bmp", L".\\none.ico", true, "Image=", "Icon="},
+    {"NotPictures", L".\\pic.bmp", L".\\pic.ico", false, "Image=", "Icon="},
+};
+
+INSTANTIATE_TEST_SUITE_P(E2E, Pictures, testing::ValuesIn(kPictureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

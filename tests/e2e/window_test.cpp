@@ -42,6 +42,65 @@ TEST_F(E2EWindow, ShowsTheMenuFilesTexts) {
   session.WaitClosed();
 }
 
+// The frame follows HideBar; the client area keeps the menu file's size
+// either way.
+struct TFrameCase {
+  const char* name;
+  const wchar_t* hideBar;
+  bool caption;
+};
+
+class Frame : public TE2ETest, public testing::WithParamInterface<TFrameCase> {};
+
+TEST_P(Frame, FollowsHideBarAndKeepsTheClientSize) {
+  WriteMenu({L"[Form]", L"Width=320", L"Height=210", GetParam().hideBar});
+  TSession session(folder_, L"");
+  const auto style = GetWindowLongPtrW(session.Window(), GWL_STYLE);
+  EXPECT_EQ((style & WS_CAPTION) == WS_CAPTION, GetParam().caption);
+  RECT client{}, outer{};
+  GetClientRect(session.Window(), &client);
+  GetWindowRect(session.Window(), &outer);
+  EXPECT_EQ(client.right, 320);
+  EXPECT_EQ(client.bottom, 210);
+  if (!GetParam().caption) {
+    EXPECT_EQ(outer.right - outer.left, 320) << "a frameless window has a border";
+    EXPECT_EQ(outer.bottom - outer.top, 210);
+  }
+  session.Click(24);
+  session.WaitClosed();
+}
+
+const TFrameCase kFrameCases[] = {{"Framed", L"HideBar=0", true},
+                                  {"Frameless", L"HideBar=1", false},
+                                  {"NotANumber", L"HideBar=True", true}};
+
+INSTANTIATE_TEST_SUITE_P(E2E, Frame, testing::ValuesIn(kFrameCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  POINT at{x, y};
+  ClientToScreen(window, &at);
+  HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+TEST_F(E2EWindow, PaintsThePictureAtItsPlaceOverTheColour) {
+  WriteBytes(Path(L"pic.bmp"), SolidBitmap(8, 8, RGB(255, 0, 0)));
+  WriteMenu({L"[Form]", L"Color=$00FF00", L"Image=.\\pic.bmp", L"ImageLeft=2", L"ImageTop=3"});
+  TSession session(folder_, L"");
+  // The first paint may follow the showing of the window a little later.
+  const bool painted =
+      WaitUntil([&] { return ScreenPixel(session.Window(), 5, 6) == RGB(255, 0, 0); }, kPatience);
+  EXPECT_TRUE(painted) << "pixel inside the picture: " << std::hex
+                       << ScreenPixel(session.Window(), 5, 6);
+  EXPECT_EQ(ScreenPixel(session.Window(), 14, 6), RGB(0, 255, 0)) << "right of the picture";
+  EXPECT_EQ(ScreenPixel(session.Window(), 5, 1), RGB(0, 255, 0)) << "above the picture";
+  session.Click(24);
+  session.WaitClosed();
+}
+
 // Where a right click lands: 0 for the window's background, else a button.
 struct TPopupCase {
   const char* name;
