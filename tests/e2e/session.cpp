@@ -159,17 +159,30 @@ std::vector<HWND> TSession::Windows(const wchar_t* className) const {
   return search.found;
 }
 
-std::optional<HWND> TSession::Popup() const {
-  const auto found = Windows(L"#32768");
+std::optional<HWND> TSession::First(const wchar_t* className) const {
+  const auto found = Windows(className);
   if (found.empty()) return std::nullopt;
   return found.front();
 }
 
+HWND TSession::WaitFirst(const wchar_t* className, const std::string& what) const {
+  std::optional<HWND> window;
+  WaitUntil([&] { return (window = First(className)).has_value(); }, kPatience);
+  Check(window.has_value(), "no " + what + " of the launcher appeared");
+  return *window;
+}
+
+std::optional<HWND> TSession::Popup() const {
+  return First(L"#32768");
+}
 HWND TSession::WaitPopup() const {
-  std::optional<HWND> popup;
-  WaitUntil([&] { return (popup = Popup()).has_value(); }, kPatience);
-  Check(popup.has_value(), "no pop-up menu (#32768) of the launcher appeared");
-  return *popup;
+  return WaitFirst(L"#32768", "pop-up menu (#32768)");
+}
+std::optional<HWND> TSession::MessageBox() const {
+  return First(L"#32770");
+}
+HWND TSession::WaitMessageBox() const {
+  return WaitFirst(L"#32770", "message box (#32770)");
 }
 
 void TSession::ChoosePopupItem(int n) const {
@@ -177,19 +190,6 @@ void TSession::ChoosePopupItem(int n) const {
   for (int i = 0; i < n; ++i)
     PostMessageW(popup, WM_KEYDOWN, VK_DOWN, 0);
   PostMessageW(popup, WM_KEYDOWN, VK_RETURN, 0);
-}
-
-std::optional<HWND> TSession::MessageBox() const {
-  const auto found = Windows(L"#32770");
-  if (found.empty()) return std::nullopt;
-  return found.front();
-}
-
-HWND TSession::WaitMessageBox() const {
-  std::optional<HWND> box;
-  WaitUntil([&] { return (box = MessageBox()).has_value(); }, kPatience);
-  Check(box.has_value(), "no message box (#32770) of the launcher appeared");
-  return *box;
 }
 
 bool TSession::Running() const {

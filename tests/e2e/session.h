@@ -60,6 +60,9 @@ public:
   void WaitClosed() const;
 
 private:
+  std::optional<HWND> First(const wchar_t* className) const;
+  HWND WaitFirst(const wchar_t* className, const std::string& what) const;
+
   std::filesystem::path folder_;
   THandle process_;
   DWORD processId_ = 0;
