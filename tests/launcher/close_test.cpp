@@ -160,6 +160,17 @@ TEST_F(Closing, AnotherCloseAfterTheSaveWritesNothingMore) {
   EXPECT_EQ(Bytes(MenuFile()), saved);
 }
 
+TEST_F(Closing, FirstArgumentNamesTheMenuFileInTheProgramFolder) {
+  fs::create_directory(Folder() / L"sub");
+  WriteFile(Folder() / L"sub" / L"menu2.dat", "[Form]\r\nTitle=二番目\r\n");
+  launcher_ = std::make_unique<TForm1>(TLauncherStart{Folder() / L"Vornel.exe", L"sub\\menu2.dat"});
+  EXPECT_EQ(Text(Window()), "二番目");
+  EXPECT_EQ(Launcher().IniFile->FileName(), Folder() / L"sub" / L"menu2.dat");
+  Launcher().Close();
+  EXPECT_EQ(TIniFile(Folder() / L"sub" / L"menu2.dat").ReadString("B1", "Left", ""), "24");
+  EXPECT_FALSE(fs::exists(MenuFile())) << "the program's own menu file was created";
+}
+
 TEST_F(Closing, ExitMenuItemCloses) {
   WriteMenu({"[Form]"});
   OpenShown();
