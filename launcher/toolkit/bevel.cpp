@@ -9,31 +9,27 @@ void TBevel::SetShape(TBevelShape shape) {
   Invalidate();
 }
 
-LRESULT TBevel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (message == WM_PAINT) {
-    PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(Handle(), &paint);
-    RECT rect{};
-    GetClientRect(Handle(), &rect);
-    FillRect(dc, &rect, BackgroundBrush());
-    switch (shape_) {
-    case bsBox:
-      DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);
-      break;
-    case bsFrame:
-      DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);
-      break;
-    case bsTopLine:
-      DrawEdge(dc, &rect, EDGE_ETCHED, BF_TOP);
-      break;
-    case bsBottomLine:
-      DrawEdge(dc, &rect, EDGE_ETCHED, BF_BOTTOM);
-      break;
-    }
-    EndPaint(Handle(), &paint);
-    return 0;
+void TBevel::PaintClient(HDC dc, const RECT& client) {
+  RECT rect = client;
+  FillRect(dc, &rect, BackgroundBrush());
+  switch (shape_) {
+  case bsBox:
+    DrawEdge(dc, &rect, EDGE_SUNKEN, BF_RECT);
+    break;
+  case bsFrame:
+    DrawEdge(dc, &rect, EDGE_ETCHED, BF_RECT);
+    break;
+  case bsTopLine:
+    DrawEdge(dc, &rect, EDGE_ETCHED, BF_TOP);
+    break;
+  case bsBottomLine:
+    DrawEdge(dc, &rect, EDGE_ETCHED, BF_BOTTOM);
+    break;
   }
-  if (message == WM_ERASEBKGND) return 1;
+}
+
+LRESULT TBevel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  // A rule only: clicks go to whatever lies below it.
   if (message == WM_NCHITTEST) return HTTRANSPARENT;
-  return TControl::WndProc(message, wParam, lParam);
+  return TPaintedControl::WndProc(message, wParam, lParam);
 }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "forms.h"
+#include "painted.h"
 
 #include <functional>
 #include <string>
@@ -60,7 +61,7 @@ private:
 
 // A flat picture button that never takes the focus (and is not in the tab
 // list); it reacts to the mouse only.
-class TSpeedButton : public TControl {
+class TSpeedButton : public TPaintedControl {
 public:
   TSpeedButton();
 
@@ -73,10 +74,9 @@ protected:
   bool InTabList() const noexcept override { return false; }
   void CreateWnd() override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintClient(HDC dc, const RECT& client) override;
 
 private:
-  void Paint();
-
   TBitmap glyph_;
   bool pressed_ = false;
   bool tracking_ = false;

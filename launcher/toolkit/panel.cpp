@@ -23,11 +23,8 @@ void TPanel::SetBorder(bool border) {
   Invalidate();
 }
 
-void TPanel::Paint() {
-  PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(Handle(), &paint);
-  RECT rect{};
-  GetClientRect(Handle(), &rect);
+void TPanel::PaintClient(HDC dc, const RECT& client) {
+  RECT rect = client;
   FillRect(dc, &rect, BackgroundBrush());
   if (border_) {
     FrameRect(dc, &rect, GetSysColorBrush(COLOR_WINDOWFRAME));
@@ -49,23 +46,14 @@ void TPanel::Paint() {
               DT_CENTER | DT_VCENTER | DT_SINGLELINE);
     SelectObject(dc, old);
   }
-  EndPaint(Handle(), &paint);
 }
 
 LRESULT TPanel::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  switch (message) {
-  case WM_PAINT:
-    Paint();
-    return 0;
-  case WM_ERASEBKGND:
-    return 1;
-  case WM_SETTEXT: {
+  if (message == WM_SETTEXT) {
+    // The caption is drawn by the panel, so a new one needs a new picture.
     const LRESULT result = DefaultHandler(message, wParam, lParam);
     Invalidate();
     return result;
   }
-  default:
-    break;
-  }
-  return TControl::WndProc(message, wParam, lParam);
+  return TPaintedControl::WndProc(message, wParam, lParam);
 }

@@ -18,27 +18,18 @@ void TSpeedButton::Click() {
   if (OnClick) OnClick();
 }
 
-void TSpeedButton::Paint() {
-  PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(Handle(), &paint);
-  RECT rect{};
-  GetClientRect(Handle(), &rect);
+void TSpeedButton::PaintClient(HDC dc, const RECT& client) {
+  RECT rect = client;
   FillRect(dc, &rect, GetSysColorBrush(COLOR_BTNFACE));
   DrawEdge(dc, &rect, pressed_ ? EDGE_SUNKEN : EDGE_RAISED, BF_RECT);
   const int shift = pressed_ ? 1 : 0;
   const int left = (rect.right - glyph_.Width()) / 2 + shift;
   const int top = (rect.bottom - glyph_.Height()) / 2 + shift;
-  TCanvas(dc, rect).DrawTransparent(left, top, glyph_);
-  EndPaint(Handle(), &paint);
+  TCanvas(dc, client).DrawTransparent(left, top, glyph_);
 }
 
 LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-  case WM_PAINT:
-    Paint();
-    return 0;
-  case WM_ERASEBKGND:
-    return 1;
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
     // No SetFocus: the focus stays where it was (the list beside it).
@@ -79,5 +70,5 @@ LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   default:
     break;
   }
-  return TControl::WndProc(message, wParam, lParam);
+  return TPaintedControl::WndProc(message, wParam, lParam);
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "control.h"
+#include "painted.h"
 
 // Plain text on the parent's background; "&" marks an access key.
 class TLabel : public TControl {
@@ -28,7 +29,7 @@ protected:
 enum TPanelBevel { bvNone, bvLowered, bvRaised };
 
 // A raised (or lowered) panel with its caption centred; a container.
-class TPanel : public TControl {
+class TPanel : public TPaintedControl {
 public:
   TPanel();
 
@@ -43,10 +44,9 @@ public:
 protected:
   TCreateParams CreateParams() const override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintClient(HDC dc, const RECT& client) override;
 
 private:
-  void Paint();
-
   TPanelBevel bevelOuter_ = bvRaised;
   int bevelWidth_ = 1;
   bool border_ = false;
@@ -55,7 +55,7 @@ private:
 enum TBevelShape { bsBox, bsFrame, bsTopLine, bsBottomLine };
 
 // An etched rule or frame.
-class TBevel : public TControl {
+class TBevel : public TPaintedControl {
 public:
   TBevel() = default;
 
@@ -66,13 +66,14 @@ protected:
   TCreateParams CreateParams() const override;
   bool InTabList() const noexcept override { return false; }
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintClient(HDC dc, const RECT& client) override;
 
 private:
   TBevelShape shape_ = bsBox;
 };
 
 // A picture at its own size in the control's top-left corner, clipped.
-class TImage : public TControl {
+class TImage : public TPaintedControl {
 public:
   TImage();
 
@@ -81,7 +82,7 @@ public:
 protected:
   TCreateParams CreateParams() const override;
   bool InTabList() const noexcept override { return false; }
-  LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+  void PaintClient(HDC dc, const RECT& client) override;
 
 private:
   TBitmap picture_;

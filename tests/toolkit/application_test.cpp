@@ -7,18 +7,6 @@
 
 namespace {
 
-struct TBoxForm : TForm {
-  TButton Button1;
-  TButton Button2;
-  TBoxForm() : TForm(kTestDesign) {
-    const TControlRow rows[] = {
-        {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
-        {Button2, "Button2", "2", 0, 24, 129, 25, 1002},
-    };
-    CreateControls(rows);
-  }
-};
-
 class ApplicationTest : public testing::Test {
 protected:
   void TearDown() override { PumpMessages(); }
@@ -49,7 +37,7 @@ TEST_F(ApplicationTest, ErrorBoxTextAppendsAFullStopUnlessTheLastByteIsAtOrBelow
 // Reads the error box that an exception from a click handler opens, then
 // presses its OK button; the program goes on afterwards.
 TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
-  TBoxForm form;
+  TTwoButtonForm form;
   form.Show();
   form.Button1.OnClick = [] {
     throw std::runtime_error("\x83\x65\x83\x58\x83\x67 failed"); // "テスト failed"
@@ -80,7 +68,7 @@ TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
 }
 
 TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
-  TBoxForm form;
+  TTwoButtonForm form;
   form.Show();
   int attempts = 0;
   bool failing = true;
@@ -106,7 +94,7 @@ TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
 }
 
 TEST_F(ApplicationTest, CloseActionNoneKeepsTheFormAndClosingTheMainFormEndsTheLoop) {
-  TBoxForm form;
+  TTwoButtonForm form;
   ASSERT_EQ(Application.MainForm(), &form);
   form.Show();
   form.OnClose = [](TCloseAction& action) { action = caNone; };

@@ -5,18 +5,6 @@
 
 namespace {
 
-struct TPlainForm : TForm {
-  TButton Button1;
-  TButton Button2;
-  TPlainForm() : TForm(kTestDesign) {
-    const TControlRow rows[] = {
-        {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
-        {Button2, "Button2", "2", 0, 24, 129, 25, 1002},
-    };
-    CreateControls(rows);
-  }
-};
-
 class FormTest : public testing::Test {
 protected:
   void TearDown() override { PumpMessages(); }
@@ -29,7 +17,7 @@ SIZE OuterSize(HWND window) {
 }
 
 TEST_F(FormTest, TheDesignGivesTheClientSizeAndClassName) {
-  TPlainForm form;
+  TTwoButtonForm form;
   EXPECT_EQ(form.ClientWidth(), 435);
   EXPECT_EQ(form.ClientHeight(), 226);
   wchar_t name[64] = {};
@@ -46,7 +34,7 @@ TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack
   };
   const TStep steps[] = {{bsNone, false}, {bsSingle, true}, {bsDialog, true},
                          {bsNone, false}, {bsDialog, true}, {bsSingle, true}};
-  TPlainForm form;
+  TTwoButtonForm form;
   form.Show();
   for (const TStep& step : steps) {
     const SIZE outer = OuterSize(form.Handle());
@@ -70,7 +58,7 @@ TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack
 }
 
 TEST_F(FormTest, SettingTheSameBorderStyleChangesNothing) {
-  TPlainForm form;
+  TTwoButtonForm form;
   const SIZE outer = OuterSize(form.Handle());
   ASSERT_TRUE(form.SetBorderStyle(bsSingle));
   EXPECT_EQ(OuterSize(form.Handle()).cx, outer.cx);
@@ -115,7 +103,7 @@ TEST_F(FormTest, TheBackgroundIsTheFormsColourSystemColoursIncluded) {
       {clBtnFace, GetSysColor(COLOR_BTNFACE)},
       {0x00336699, RGB(0x99, 0x66, 0x33)},
   };
-  TPlainForm form;
+  TTwoButtonForm form;
   for (const TCase& c : cases) {
     form.SetColor(c.color);
     TPaintedForm painted(form);
@@ -130,7 +118,7 @@ TEST_F(FormTest, CanvasDrawPutsThePictureAtItsPointClippedToTheClientArea) {
   TBitmap picture;
   picture.LoadFromFile(file);
 
-  TPlainForm form;
+  TTwoButtonForm form;
   form.SetColor(clWhite);
   form.Button1.SetVisible(false);
   form.Button2.SetVisible(false);
@@ -157,7 +145,7 @@ TEST_F(FormTest, CanvasDrawPutsThePictureAtItsPointClippedToTheClientArea) {
 }
 
 TEST_F(FormTest, TheCanvasExistsOnlyWhileTheFormPaints) {
-  TPlainForm form;
+  TTwoButtonForm form;
   EXPECT_THROW(form.Canvas(), EToolkitError);
 }
 
@@ -169,7 +157,7 @@ LOGFONTW FontOf(HWND window) {
 }
 
 TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
-  TPlainForm form;
+  TTwoButtonForm form;
   EXPECT_EQ(FontOf(form.Button1.Handle()).lfHeight, -13);
   EXPECT_EQ(FontOf(form.Button1.Handle()).lfCharSet, SHIFTJIS_CHARSET);
 
@@ -194,7 +182,7 @@ TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
 TEST_F(FormTest, TheWindowIconFollowsTheFormsIconAndFallsBackToTheApplications) {
   TTempFolder folder;
   WriteIconFile(folder.Path() / L"blue.ico", RGB(0, 0, 255));
-  TPlainForm form;
+  TTwoButtonForm form;
   const auto shown = [&form] {
     return reinterpret_cast<HICON>(SendMessageW(form.Handle(), WM_GETICON, ICON_BIG, 0));
   };
@@ -207,7 +195,7 @@ TEST_F(FormTest, TheWindowIconFollowsTheFormsIconAndFallsBackToTheApplications) 
 }
 
 TEST_F(FormTest, ScreenCentreAtTheFirstShowing) {
-  TPlainForm form;
+  TTwoButtonForm form;
   form.Show();
   RECT outer{};
   GetWindowRect(form.Handle(), &outer);
@@ -216,7 +204,7 @@ TEST_F(FormTest, ScreenCentreAtTheFirstShowing) {
 }
 
 TEST_F(FormTest, ShowAndHideRunTheirHandlers) {
-  TPlainForm form;
+  TTwoButtonForm form;
   std::string events;
   form.OnShow = [&] { events += form.Visible() ? "S+" : "S-"; };
   form.OnHide = [&] { events += "H"; };

@@ -196,6 +196,14 @@ COLORREF IconPixel(HICON icon, int x, int y) {
   return pixel;
 }
 
+TTwoButtonForm::TTwoButtonForm() : TForm(kTestDesign) {
+  const TControlRow rows[] = {
+      {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
+      {Button2, "Button2", "2", 0, 24, 129, 25, 1002},
+  };
+  CreateControls(rows);
+}
+
 namespace {
 
 // Every test program starts the toolkit the way the launcher does.

@@ -83,3 +83,10 @@ inline constexpr TFormDesign kTestDesign{"TToolkitTestForm",
                                          poScreenCenter,
                                          clInfoBk,
                                          {"MS PGothic", -13, SHIFTJIS_CHARSET}};
+
+// The smallest launcher-like form: two push buttons, created from rows.
+struct TTwoButtonForm : TForm {
+  TButton Button1;
+  TButton Button2;
+  TTwoButtonForm();
+};
