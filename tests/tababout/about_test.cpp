@@ -25,40 +25,15 @@ std::string Shown(const TControl& control) {
   return Narrow(text);
 }
 
-std::wstring TabText(const TPageControl& pages, int index) {
-  wchar_t text[520] = {};
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = 520;
-  TabCtrl_GetItem(pages.Handle(), index, &item);
-  return text;
-}
-
-class AboutBoxTest : public LauncherTest {
+class AboutBoxTest : public LauncherWithDialog<TAboutBox> {
 protected:
-  void Start(const char* menu) {
-    StartLauncher(menu);
-    box_ = std::make_unique<TAboutBox>();
-  }
-  void TearDown() override {
-    box_.reset();
-    LauncherTest::TearDown();
-  }
-  // Opens the box from the pop-up item; `action` runs inside and must end it.
-  void Open(std::function<void()> action) {
-    TInsideModal inside(*box_, std::move(action));
-    launcher_->About1.Click();
-    ASSERT_TRUE(inside.Ran());
-  }
-  void Ok() { PressKey(box_->OKButton.Handle(), VK_RETURN); }
-
-  std::unique_ptr<TAboutBox> box_;
+  void Open(std::function<void()> action) { LauncherWithDialog::Open(launcher_->About1, action); }
+  void Ok() { PressKey(dialog_->OKButton.Handle(), VK_RETURN); }
 };
 
 TEST_F(AboutBoxTest, FormAsDesigned) {
   Start(kMenu);
-  TAboutBox& b = *box_;
+  TAboutBox& b = *dialog_;
   EXPECT_EQ(b.Caption(), "ﾊﾞｰｼﾞｮﾝ情報 ...");
   EXPECT_EQ(b.ClientWidth(), 349);
   EXPECT_EQ(b.ClientHeight(), 225);
@@ -128,10 +103,10 @@ TEST_F(AboutBoxTest, EnterAndEscCloseTheBox) {
     HWND focus = nullptr;
     Open([&] {
       focus = GetFocus();
-      PressKey(box_->OKButton.Handle(), key);
+      PressKey(dialog_->OKButton.Handle(), key);
     });
-    EXPECT_EQ(focus, box_->OKButton.Handle());
-    EXPECT_FALSE(box_->Visible());
+    EXPECT_EQ(focus, dialog_->OKButton.Handle());
+    EXPECT_FALSE(dialog_->Visible());
   }
 }
 
@@ -147,11 +122,11 @@ TEST_F(AboutBoxTest, MemoryFiguresAtEveryShowing) {
       {{6 * GiB, 100}, "6,291,456 KB", "100 %"}, // more than a 32-bit count holds
   };
   for (const auto& c : cases) {
-    box_->ReadMemoryFigures = [&c] { return c.Figures; };
+    dialog_->ReadMemoryFigures = [&c] { return c.Figures; };
     std::string total, load;
     Open([&] {
-      total = box_->PhysMem.Caption();
-      load = box_->FreeRes.Caption();
+      total = dialog_->PhysMem.Caption();
+      load = dialog_->FreeRes.Caption();
       Ok();
     });
     EXPECT_EQ(total, c.Total);
@@ -171,7 +146,7 @@ TEST_F(AboutBoxTest, MemoryFiguresOfThisMachine) {
   EXPECT_LE(figures.MemoryLoad, 100u);
   std::string total;
   Open([&] {
-    total = box_->PhysMem.Caption();
+    total = dialog_->PhysMem.Caption();
     Ok();
   });
   EXPECT_EQ(total, FormatKilobytes(status.ullTotalPhys, ","));
@@ -184,12 +159,12 @@ TEST_F(AboutBoxTest, SecondPageShowsTheMenuFileAsLastSaved) {
   launcher_->Buttons[1]->SetCaption("変更");
   std::string caption, text;
   Open([&] {
-    caption = box_->TabSheet2.Caption();
-    text = Shown(box_->Memo1);
+    caption = dialog_->TabSheet2.Caption();
+    text = Shown(dialog_->Memo1);
     Ok();
   });
   EXPECT_EQ(caption, TextFromPath(menuFile_));
-  EXPECT_EQ(TabText(box_->PageControl1, 1), menuFile_.wstring());
+  EXPECT_EQ(TabText(dialog_->PageControl1, 1), menuFile_.wstring());
   EXPECT_EQ(text, kMenu);
 }
 
@@ -197,8 +172,8 @@ TEST_F(AboutBoxTest, MissingMenuFileStillNamesThePath) {
   Start(nullptr);
   std::string caption, text = "unread";
   Open([&] {
-    caption = box_->TabSheet2.Caption();
-    text = Shown(box_->Memo1);
+    caption = dialog_->TabSheet2.Caption();
+    text = Shown(dialog_->Memo1);
     Ok();
   });
   EXPECT_EQ(caption, TextFromPath(menuFile_));
@@ -225,7 +200,7 @@ TEST_F(AboutBoxTest, FileChangedBetweenOpeningsShowsTheNewTextAndAVanishedOneThe
       std::filesystem::remove(menuFile_);
     std::string text;
     Open([&] {
-      text = Shown(box_->Memo1);
+      text = Shown(dialog_->Memo1);
       Ok();
     });
     EXPECT_EQ(text, steps[i].Expected);
@@ -236,23 +211,23 @@ TEST_F(AboutBoxTest, KeepsThePageShownLast) {
   Start(kMenu);
   TTabSheet* first = nullptr;
   Open([&] {
-    first = box_->PageControl1.ActivePage();
+    first = dialog_->PageControl1.ActivePage();
     RECT tab{};
-    TabCtrl_GetItemRect(box_->PageControl1.Handle(), 1, &tab);
+    TabCtrl_GetItemRect(dialog_->PageControl1.Handle(), 1, &tab);
     const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-    SendMessageW(box_->PageControl1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(box_->PageControl1.Handle(), WM_LBUTTONUP, 0, at);
+    SendMessageW(dialog_->PageControl1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(dialog_->PageControl1.Handle(), WM_LBUTTONUP, 0, at);
     Ok();
   });
-  EXPECT_EQ(first, &box_->TabSheet1);
+  EXPECT_EQ(first, &dialog_->TabSheet1);
   TTabSheet* later = nullptr;
   bool memoShown = false;
   Open([&] {
-    later = box_->PageControl1.ActivePage();
-    memoShown = IsWindowVisible(box_->Memo1.Handle());
+    later = dialog_->PageControl1.ActivePage();
+    memoShown = IsWindowVisible(dialog_->Memo1.Handle());
     Ok();
   });
-  EXPECT_EQ(later, &box_->TabSheet2);
+  EXPECT_EQ(later, &dialog_->TabSheet2);
   EXPECT_TRUE(memoShown);
 }
 

@@ -1,6 +1,7 @@
 // Pictures kept as data become the very pixels their bitmap files hold.
 #include <gtest/gtest.h>
 
+#include "bmpfields.h"
 #include "dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
 #include "toolkit/errors.h"
@@ -10,20 +11,14 @@
 
 namespace {
 
-std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int size) {
-  std::uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i)
-    v = (v << 8) | b[at + i];
-  return v;
-}
-
 // The colour of pixel (x, y), counted from the top, as the file says.
 COLORREF FilePixel(std::span<const unsigned char> file, int x, int y) {
-  const std::uint32_t width = Le(file, 18, 4), height = Le(file, 22, 4), bits = Le(file, 28, 2);
+  const std::uint32_t width = FieldAt(file, 18, 4), height = FieldAt(file, 22, 4),
+                      bits = FieldAt(file, 28, 2);
   const std::uint32_t rowBytes = (width * bits + 31) / 32 * 4;
-  const unsigned char* row = file.data() + Le(file, 10, 4) + (height - 1 - y) * rowBytes;
+  const unsigned char* row = file.data() + FieldAt(file, 10, 4) + (height - 1 - y) * rowBytes;
   const unsigned index = bits == 8 ? row[x] : (x % 2 ? row[x / 2] & 0x0F : row[x / 2] >> 4);
-  const unsigned char* entry = file.data() + 14 + Le(file, 14, 4) + index * 4;
+  const unsigned char* entry = file.data() + 14 + FieldAt(file, 14, 4) + index * 4;
   return RGB(entry[2], entry[1], entry[0]);
 }
 
@@ -32,8 +27,8 @@ TEST(BitmapBytes, GivesThePixelsOfTheFile) {
     TBitmap bitmap;
     LoadBitmapFromBytes(bitmap, picture);
     ASSERT_FALSE(bitmap.Empty());
-    const int width = static_cast<int>(Le(picture, 18, 4));
-    const int height = static_cast<int>(Le(picture, 22, 4));
+    const int width = static_cast<int>(FieldAt(picture, 18, 4));
+    const int height = static_cast<int>(FieldAt(picture, 22, 4));
     EXPECT_EQ(bitmap.Width(), width);
     EXPECT_EQ(bitmap.Height(), height);
 

@@ -1,5 +1,7 @@
 #include "modal.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 #include <vector>
 
@@ -62,4 +64,14 @@ std::vector<HWND> TabCycle(const TForm& form, HWND start) {
     cycle.push_back(next);
   }
   return cycle;
+}
+
+std::wstring TabText(const TPageControl& pages, int index) {
+  wchar_t text[520] = {};
+  TCITEMW item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = text;
+  item.cchTextMax = 520;
+  TabCtrl_GetItem(pages.Handle(), index, &item);
+  return text;
 }

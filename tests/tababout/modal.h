@@ -2,10 +2,12 @@
 // form's nested message loop and runs the test's action once the form shows.
 #pragma once
 
+#include "toolkit/pages.h"
 #include "toolkit/toolkit.h"
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class TInsideModal {
 public:
@@ -35,3 +37,6 @@ void PumpMessages();
 
 // Every window Tab reaches from `start`, once round, start included.
 std::vector<HWND> TabCycle(const TForm& form, HWND start);
+
+// The text of a page control's tab as the control holds it.
+std::wstring TabText(const TPageControl& pages, int index);

@@ -51,16 +51,6 @@ public:
   int Changes = 0;
 };
 
-std::wstring TabText(const TPageControl& pages, int index) {
-  wchar_t text[260] = {};
-  TCITEMW item{};
-  item.mask = TCIF_TEXT;
-  item.pszText = text;
-  item.cchTextMax = 260;
-  TabCtrl_GetItem(pages.Handle(), index, &item);
-  return text;
-}
-
 RECT BoundsIn(HWND window, HWND parent) {
   RECT rect{};
   GetWindowRect(window, &rect);

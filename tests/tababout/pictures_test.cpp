@@ -5,16 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "bmpfields.h"
 #include "dlgpictures.h"
 
 namespace {
-
-std::uint32_t Le(std::span<const unsigned char> b, std::size_t at, int size) {
-  std::uint32_t v = 0;
-  for (int i = size - 1; i >= 0; --i)
-    v = (v << 8) | b[at + i];
-  return v;
-}
 
 TEST(DialogPictures, AreBitmapFilesOfTheirSizeAndDepth) {
   const struct {
@@ -31,12 +25,12 @@ TEST(DialogPictures, AreBitmapFilesOfTheirSizeAndDepth) {
     ASSERT_GE(c.Bytes.size(), 54u);
     EXPECT_EQ(c.Bytes[0], 'B');
     EXPECT_EQ(c.Bytes[1], 'M');
-    EXPECT_EQ(Le(c.Bytes, 2, 4), c.Bytes.size()); // the file's size as recorded
-    EXPECT_EQ(Le(c.Bytes, 18, 4), c.Width);
-    EXPECT_EQ(Le(c.Bytes, 22, 4), c.Height);
-    EXPECT_EQ(Le(c.Bytes, 28, 2), c.BitsPerPixel);
+    EXPECT_EQ(FieldAt(c.Bytes, 2, 4), c.Bytes.size()); // the file's size as recorded
+    EXPECT_EQ(FieldAt(c.Bytes, 18, 4), c.Width);
+    EXPECT_EQ(FieldAt(c.Bytes, 22, 4), c.Height);
+    EXPECT_EQ(FieldAt(c.Bytes, 28, 2), c.BitsPerPixel);
     const std::uint32_t rowBytes = (c.Width * c.BitsPerPixel + 31) / 32 * 4;
-    EXPECT_EQ(c.Bytes.size() - Le(c.Bytes, 10, 4), rowBytes * c.Height); // pixels complete
+    EXPECT_EQ(c.Bytes.size() - FieldAt(c.Bytes, 10, 4), rowBytes * c.Height); // pixels complete
   }
 }
 

@@ -24,23 +24,9 @@ std::vector<std::string> DesignLines() {
   return lines;
 }
 
-class TabOrderDialog : public LauncherTest {
+class TabOrderDialog : public LauncherWithDialog<TTabOrdDlg> {
 protected:
-  void Start(const char* menu) {
-    StartLauncher(menu);
-    dialog_ = std::make_unique<TTabOrdDlg>();
-  }
-  void TearDown() override {
-    dialog_.reset();
-    LauncherTest::TearDown();
-  }
-
-  // Opens the dialog from the pop-up item; `action` runs inside and must end it.
-  void Open(std::function<void()> action) {
-    TInsideModal inside(*dialog_, std::move(action));
-    launcher_->mnuTab.Click();
-    ASSERT_TRUE(inside.Ran());
-  }
+  void Open(std::function<void()> action) { LauncherWithDialog::Open(launcher_->mnuTab, action); }
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -65,8 +51,6 @@ protected:
   void Down() { ClickAt(dialog_->SBDown.Handle()); }
   void Ok() { PressKey(dialog_->ListBox1.Handle(), VK_RETURN); }
   void Cancel() { PressKey(dialog_->ListBox1.Handle(), VK_ESCAPE); }
-
-  std::unique_ptr<TTabOrdDlg> dialog_;
 };
 
 TEST_F(TabOrderDialog, FormAsDesigned) {
