@@ -15,7 +15,7 @@ inline constexpr const wchar_t* kRunRoot = L\"${CMAKE_CURRENT_BINARY_DIR}/run\";
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
   SOURCES e2e_test.cpp session.cpp support.cpp
-          launch_test.cpp window_test.cpp menufile_test.cpp
+          launch_test.cpp window_test.cpp menufile_test.cpp keyboard_test.cpp
   SERIAL)
 target_include_directories(e2e_driver PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 add_dependencies(e2e_driver Vornel e2e_recorder)
