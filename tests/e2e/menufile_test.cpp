@@ -14,6 +14,7 @@ struct TUntouchedCase {
   bool exists;
   bool readOnly;
   const wchar_t* noEdit;
+  const wchar_t* argument; // names the menu file when not empty
 };
 class Untouched : public TE2ETest, public testing::WithParamInterface<TUntouchedCase> {};
 
@@ -28,8 +29,9 @@ TEST_P(Untouched, IsNeverWritten) {
     if (c.readOnly) SetReadOnly(menu, true);
   }
   {
-    TSession session(folder_, L"");
-    EXPECT_EQ(WindowText(session.Window()), c.exists ? L"読み取り専用" : L"Tavrelix");
+    TSession session(folder_, c.argument);
+    const bool read = c.exists && !*c.argument;
+    EXPECT_EQ(WindowText(session.Window()), read ? L"読み取り専用" : L"Tavrelix");
     session.Click(24);
     session.WaitClosed();
   }
@@ -42,10 +44,13 @@ TEST_P(Untouched, IsNeverWritten) {
 }
 
 const TUntouchedCase kUntouchedCases[] = {
-    {"Missing", false, false, L""},
-    {"ReadOnly", true, true, L"NoEdit=0"},
-    {"NoEdit", true, false, L"NoEdit=1"},
-    {"NoEditDollar", true, false, L"NoEdit=$1"},
+    {"Missing", false, false, L"", L""},
+    {"ReadOnly", true, true, L"NoEdit=0", L""},
+    {"NoEdit", true, false, L"NoEdit=1", L""},
+    {"NoEditDollar", true, false, L"NoEdit=$1", L""},
+    // Still put behind the program folder, so it names no file: the menu
+    // shows the defaults and Vornel.dat beside it is neither read nor saved.
+    {"DriveLetterArgument", true, false, L"", L"C:\\menu.dat"},
 };
 
 INSTANTIATE_TEST_SUITE_P(E2E, Untouched, testing::ValuesIn(kUntouchedCases),
