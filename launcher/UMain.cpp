@@ -8,7 +8,6 @@
 
 #include <stdexcept>
 #include <utility>
-#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -21,8 +20,6 @@ const TFormDesign kDesign = {"TForm1", "Form1",
                              clInfoBk, {"ＭＳ Ｐゴシック", -13, SHIFTJIS_CHARSET}};
 
 constexpr int kButtonWidth = 129, kButtonHeight = 25;
-// Button n has the control ID 1000 + n, the Exit button 1024.
-constexpr int kFirstButtonId = 1000;
 
 // The start-up's change of directory failed with a system error code.
 class EInOutError : public std::runtime_error {
@@ -47,7 +44,8 @@ TForm1::TForm1() : TForm1(TLauncherStart::FromProcess()) {}
 TForm1::TForm1(TLauncherStart start)
     : TForm(kDesign), start_(std::move(start)), programFolder_(::ProgramFolder(start_.Executable)) {
   const TButtonTable buttons = DesignButtons();
-  // The form definition: three columns of design positions, in tab order.
+  // The form definition: three columns of design positions, in tab order;
+  // button n has the control ID 1000 + n, the Exit button 1024.
   const TControlRow rows[] = {
       {Button1, "Button1", "1", 0, 0, kButtonWidth, kButtonHeight, 1001},
       {Button2, "Button2", "2", 0, 24, kButtonWidth, kButtonHeight, 1002},
