@@ -41,11 +41,16 @@ bool WriteAll(int fd, std::string_view bytes) {
   return true;
 }
 
-// Without a temporary file beside it the file is rewritten where it is.
+// Without a temporary file beside it the file is rewritten where it is. The
+// room for the new text is claimed first, so that a full disk fails the save
+// before any byte of the old text has changed.
 bool RewriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
-  TDescriptor fd(::open(file.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+  TDescriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
   if (fd.Get() < 0) return false;
-  return WriteAll(fd.Get(), bytes) && ::fsync(fd.Get()) == 0 && fd.Close();
+  const auto size = static_cast<off_t>(bytes.size());
+  if (size > 0 && ::posix_fallocate(fd.Get(), 0, size) != 0) return false;
+  return WriteAll(fd.Get(), bytes) && ::ftruncate(fd.Get(), size) == 0 && ::fsync(fd.Get()) == 0 &&
+         fd.Close();
 }
 
 } // namespace
@@ -89,7 +94,9 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
   if (exists && !S_ISREG(info.st_mode)) return false;
   const mode_t mode = exists ? (info.st_mode & 07777) : 0644;
 
-  std::string temp = file.string() + ".XXXXXX";
+  // A short name of its own: one made by adding to a long menu file name
+  // could be too long for the file system.
+  std::string temp = (file.parent_path() / "~vornel.XXXXXX").string();
   TDescriptor fd(::mkstemp(temp.data()));
   if (fd.Get() < 0) return exists && RewriteInPlace(file, bytes);
   const bool written = WriteAll(fd.Get(), bytes) && ::fchmod(fd.Get(), mode) == 0 &&

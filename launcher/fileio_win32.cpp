@@ -54,7 +54,11 @@ bool RewriteInPlace(const std::wstring& file, std::string_view bytes) {
 THandle CreateTemporary(const std::wstring& file, std::wstring& name) {
   const DWORD seed = GetCurrentProcessId() ^ GetTickCount();
   for (DWORD attempt = 0; attempt < 64; ++attempt) {
-    name = file + L"." + std::to_wstring(seed + attempt) + L".tmp";
+    // A short name of its own: one made by adding to a long menu file name
+    // could be too long for the file system.
+    name = (std::filesystem::path(file).parent_path() /
+            (L"~vornel." + std::to_wstring(seed + attempt) + L".tmp"))
+               .native();
     THandle handle(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle.Valid() || GetLastError() != ERROR_FILE_EXISTS) return handle;
@@ -115,11 +119,12 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
   bool done = WriteAll(handle.Get(), bytes) && FlushFileBuffers(handle.Get()) && handle.Close();
   if (done) {
     if (exists) {
-      // ReplaceFileW keeps most of the replaced file's properties; a plain move
-      // stands in where it is refused. Hidden, system and archive bits are put
-      // back either way.
-      done = ReplaceFileW(target.c_str(), temp.c_str(), nullptr, REPLACEFILE_IGNORE_MERGE_ERRORS,
-                          nullptr, nullptr) ||
+      // The new file takes the hidden, system and archive bits first, and one
+      // rename then puts it in the old one's place: there is no moment without
+      // the file. (ReplaceFileW is not used: where it moves the old file aside
+      // before moving the new one in, a save cut short between the two leaves
+      // no menu file at all.)
+      done = SetFileAttributesW(temp.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY) &&
              MoveFileExW(temp.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
       if (done) SetFileAttributesW(target.c_str(), attributes);
