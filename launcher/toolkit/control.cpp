@@ -313,6 +313,14 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_DRAWITEM:
     from = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
     break;
+  case WM_CLOSE:
+    // A multi-line field posts this to its parent on Esc, as in a dialog;
+    // it means the form, and a container must not be destroyed by it.
+    if (form_ && form_ != this && form_->Handle()) {
+      PostMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+      return 0;
+    }
+    break;
   case WM_SETCURSOR:
     if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == Handle() &&
         LOWORD(lParam) == HTCLIENT) {

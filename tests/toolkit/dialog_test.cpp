@@ -92,13 +92,10 @@ TEST_F(DialogTest, EachWayOfClosingGivesItsResultAfterOnHide) {
       events += dialog.Modal() && IsWindowVisible(dialog.Handle()) ? "hide " : "late-hide ";
     };
     bool ownerDisabled = false;
-    TTimerScript script([&] {
-      if (!IsWindowVisible(dialog.Handle())) return false;
+    const TModalResult result = ShowModalAnd(dialog, [&] {
       ownerDisabled = !IsWindowEnabled(owner.Handle());
       Perform(dialog, c.action);
-      return true;
     });
-    const TModalResult result = dialog.ShowModal();
     EXPECT_EQ(result, c.expected) << c.action;
     EXPECT_EQ(events, "show hide ") << c.action;
     EXPECT_TRUE(ownerDisabled) << c.action;
@@ -167,6 +164,33 @@ TEST_F(DialogTest, OkAndCancelButtonsCarryTheirPictures) {
   EXPECT_EQ(dialog.BitBtn2.ModalResult(), mrCancel);
 }
 
+TEST_F(DialogTest, EscInAMemoOnAPanelEndsTheDialogAndLeavesThePanel) {
+  struct TBox : TForm {
+    TPanel Panel1;
+    TMemo Memo1;
+    TButton OKButton;
+    TBox() : TForm(kDialogDesign) {
+      const TControlRow rows[] = {
+          {Panel1, "Panel1", "", 0, 0, 337, 185},
+          {Memo1, "Memo1", "", 4, 4, 329, 177, 0, &Panel1},
+          {OKButton, "OKButton", "OK", 264, 192, 67, 25, IDOK},
+      };
+      CreateControls(rows);
+      OKButton.SetModalResult(mrOk);
+      OKButton.SetDefault(true);
+    }
+  } box;
+  box.Memo1.SetText("[Form]\nTitle=Menu");
+  EXPECT_EQ(ShowModalAnd(box,
+                         [&] {
+                           box.Memo1.SetFocus();
+                           PostMessageW(box.Memo1.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+                         }),
+            mrCancel);
+  EXPECT_TRUE(IsWindow(box.Panel1.Handle()));
+  EXPECT_TRUE(IsWindow(box.Memo1.Handle()));
+}
+
 TEST_F(DialogTest, OneButtonCanBeBothDefaultAndCancel) {
   struct TBox : TForm {
     TButton OKButton;
@@ -178,12 +202,10 @@ TEST_F(DialogTest, OneButtonCanBeBothDefaultAndCancel) {
       OKButton.SetCancel(true);
     }
   } box;
-  TTimerScript script([&] {
-    if (!IsWindowVisible(box.Handle())) return false;
-    PostMessageW(box.OKButton.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
-    return true;
-  });
-  EXPECT_EQ(box.ShowModal(), mrOk) << "Esc presses the cancel button";
+  EXPECT_EQ(
+      ShowModalAnd(box, [&] { PostMessageW(box.OKButton.Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }),
+      mrOk)
+      << "Esc presses the cancel button";
 }
 
 } // namespace

@@ -65,6 +65,24 @@ bool TTimerScript::Done() const noexcept {
   return stepDone;
 }
 
+TModalResult ShowModalAnd(TForm& form, std::function<void()> action) {
+  bool acted = false;
+  int ticks = 0;
+  TTimerScript script([&] {
+    if (!acted) {
+      if (!IsWindowVisible(form.Handle())) return false;
+      action();
+      acted = true;
+      return false;
+    }
+    if (!IsWindowVisible(form.Handle())) return true;
+    if (++ticks < 50) return false;
+    form.SetModalResult(kGaveUp);
+    return true;
+  });
+  return form.ShowModal();
+}
+
 HWND FindThreadWindow(const wchar_t* className) {
   TFindWindow find{className, nullptr};
   EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&find));

@@ -28,6 +28,12 @@ private:
   UINT_PTR timer_;
 };
 
+// Shows `form` modally and runs `action` once it is on the screen. A form
+// that is still open a second later is ended with kGaveUp, so a key that
+// fails to close it fails the test instead of hanging it.
+inline constexpr TModalResult kGaveUp = -1;
+TModalResult ShowModalAnd(TForm& form, std::function<void()> action);
+
 // A visible top-level window of this thread with the given class, or null.
 HWND FindThreadWindow(const wchar_t* className);
 
