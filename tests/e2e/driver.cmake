@@ -9,13 +9,26 @@ file(GENERATE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/e2e_paths.h CONTENT
 inline constexpr const wchar_t* kVornelExe = L\"$<TARGET_FILE:Vornel>\";
 inline constexpr const wchar_t* kRecorderExe = L\"$<TARGET_FILE:e2e_recorder>\";
 inline constexpr const wchar_t* kRunRoot = L\"${CMAKE_CURRENT_BINARY_DIR}/run\";
+inline constexpr const wchar_t* kDemoDisc = L\"${CMAKE_CURRENT_BINARY_DIR}/demo-disc\";
 ")
+
+# The demo disc as scripts/run lays it out, so that a test keeps it working.
+set(demo ${CMAKE_SOURCE_DIR}/demo)
+set(demo_disc ${CMAKE_CURRENT_BINARY_DIR}/demo-disc)
+add_custom_command(OUTPUT ${demo_disc}/Vornel.dat
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${demo_disc}
+  COMMAND ${demo}/stage ${demo_disc}
+  DEPENDS ${demo}/stage ${demo}/menu.ini ${demo}/make-pictures.py ${demo}/vornel.html
+          ${demo}/docs/intro.txt ${demo}/docs/guide.html
+  VERBATIM)
+add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 
 # Each test starts its own launcher and clicks, right-clicks and closes it;
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
   SOURCES e2e_test.cpp session.cpp support.cpp
           launch_test.cpp window_test.cpp menufile_test.cpp keyboard_test.cpp
+          demo_test.cpp
   SERIAL)
 target_include_directories(e2e_driver PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
-add_dependencies(e2e_driver Vornel e2e_recorder)
+add_dependencies(e2e_driver Vornel e2e_recorder e2e_demo_disc)
