@@ -2,34 +2,15 @@
 // load without a fault, the text kept in memory must read the same as the
 // bytes it would write, and the save must keep every line it does not write.
 #include <cstdint>
-#include <cstdlib>
-#include <cstdio>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
 #include <string>
 
+#include "fuzzsupport.h"
 #include "keptlines.h"
 #include "menudata.h"
 
 namespace {
-
-// The menu file lives in memory, so each run costs no disk access.
-class TMemoryStore : public TFileStore {
-public:
-  explicit TMemoryStore(std::string bytes) : bytes_(std::move(bytes)) {}
-  TFileContent Read(const std::filesystem::path&) override { return {TReadStatus::Ok, bytes_}; }
-  bool Replace(const std::filesystem::path&, std::string_view) override { return false; }
-
-private:
-  std::string bytes_;
-};
-
-void Require(bool condition, const char* what) {
-  if (!condition) {
-    std::fprintf(stderr, "broken: %s\n", what);
-    std::abort();
-  }
-}
 
 TMenuModel Load(const TIniText& ini) {
   TMenuModel model;

@@ -1,0 +1,48 @@
+// Fuzzes the INI engine on its own: any bytes as a file, then a few key reads
+// and writes named by the input, each made both on the text kept in memory
+// with its index and through the menu file object, which reads and replaces
+// the whole file each time. Both must agree at every step, and with a fresh
+// parse of the bytes.
+#include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
+#include <memory>
+#include <string>
+
+#include "fuzzsupport.h"
+#include "inifile.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  FuzzedDataProvider input(data, size);
+  const int steps = input.ConsumeIntegralInRange(1, 6);
+  struct TStep {
+    bool write;
+    std::string section, key, value;
+  } plan[6];
+  for (int i = 0; i < steps; ++i) {
+    plan[i].write = input.ConsumeBool();
+    plan[i].section = input.ConsumeRandomLengthString(12);
+    plan[i].key = input.ConsumeRandomLengthString(12);
+    if (plan[i].write) plan[i].value = input.ConsumeRandomLengthString(40);
+  }
+  const std::string file = input.ConsumeRemainingBytesAsString();
+
+  auto store = std::make_shared<TMemoryStore>(file);
+  const TIniFile ini("menu.dat", store);
+  TIniText text(file);
+  Require(text.Bytes() == file, "parsing changed the text");
+  for (int i = 0; i < steps; ++i) {
+    const TStep& step = plan[i];
+    if (step.write) {
+      text.WriteString(step.section, step.key, step.value);
+      Require(ini.WriteString(step.section, step.key, step.value), "the write failed");
+      Require(store->Bytes() == text.Bytes(), "writes through the file and in memory differ");
+    }
+    const std::string value = text.ReadString(step.section, step.key, "\x01");
+    Require(value.size() <= kIniValueLimit, "a value longer than the limit");
+    Require(value == ini.ReadString(step.section, step.key, "\x01"),
+            "reads through the file and in memory differ");
+    Require(value == TIniText(text.Bytes()).ReadString(step.section, step.key, "\x01"),
+            "a read differs after a fresh parse");
+  }
+  return 0;
+}
