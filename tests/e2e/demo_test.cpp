@@ -17,10 +17,7 @@ TEST_F(E2EDemo, ShowsItsMenuPictureAndQuestion) {
   {
     TSession session(folder_, L"");
     EXPECT_EQ(WindowText(session.Window()), L"Vornel デモ ディスク");
-    RECT client{};
-    GetClientRect(session.Window(), &client);
-    EXPECT_EQ(client.right, 480);
-    EXPECT_EQ(client.bottom, 300);
+    EXPECT_EQ(ClientSize(session.Window()), std::make_pair(480L, 300L));
     std::vector<int> visible;
     for (int n = 1; n <= 24; ++n)
       if (IsWindowVisible(session.Button(n))) visible.push_back(n);

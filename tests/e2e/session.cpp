@@ -38,6 +38,12 @@ std::wstring WindowText(HWND window) {
   return text;
 }
 
+std::pair<long, long> ClientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
+}
+
 std::wstring TRecord::Arguments() const {
   size_t i = 0;
   if (!commandLine.empty() && commandLine[0] == L'"') {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 // What one start of the recorder received (one line of its recorder.log).
@@ -70,3 +71,5 @@ private:
 };
 
 std::wstring WindowText(HWND window);
+// Width and height of a window's client area.
+std::pair<long, long> ClientSize(HWND window);

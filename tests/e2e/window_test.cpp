@@ -20,10 +20,7 @@ TEST_F(E2EWindow, ShowsTheMenuFilesTexts) {
              L"Hint=ヒントの文", L"[B2]", L"Visible=0", L"[B24]", L"Caption=おわり"});
   TSession session(folder_, L"");
   EXPECT_EQ(WindowText(session.Window()), L"テスト メニュー");
-  RECT client{};
-  GetClientRect(session.Window(), &client);
-  EXPECT_EQ(client.right, 300);
-  EXPECT_EQ(client.bottom, 200);
+  EXPECT_EQ(ClientSize(session.Window()), std::make_pair(300L, 200L));
 
   const HWND first = session.Button(1);
   EXPECT_EQ(WindowText(first), L"開始(&S)");
@@ -57,11 +54,9 @@ TEST_P(Frame, FollowsHideBarAndKeepsTheClientSize) {
   TSession session(folder_, L"");
   const auto style = GetWindowLongPtrW(session.Window(), GWL_STYLE);
   EXPECT_EQ((style & WS_CAPTION) == WS_CAPTION, GetParam().caption);
-  RECT client{}, outer{};
-  GetClientRect(session.Window(), &client);
+  EXPECT_EQ(ClientSize(session.Window()), std::make_pair(320L, 210L));
+  RECT outer{};
   GetWindowRect(session.Window(), &outer);
-  EXPECT_EQ(client.right, 320);
-  EXPECT_EQ(client.bottom, 210);
   if (!GetParam().caption) {
     EXPECT_EQ(outer.right - outer.left, 320) << "a frameless window has a border";
     EXPECT_EQ(outer.bottom - outer.top, 210);
