@@ -78,10 +78,15 @@ void SetFileLimit(rlim_t bytes) {
   setrlimit(RLIMIT_FSIZE, &limit);
 }
 
-void SetFolderTakesNoFile(const fs::path& folder, bool on) {
+// The immutable flag: the folder's files may change, but none may be added.
+bool ChangeFolderTakesNoFile(const fs::path& folder, bool on) {
   const std::string command =
       std::string("chattr ") + (on ? "+i" : "-i") + " '" + folder.string() + "' 2>/dev/null";
-  if (std::system(command.c_str()) != 0) {
+  return std::system(command.c_str()) == 0;
+}
+
+void SetFolderTakesNoFile(const fs::path& folder, bool on) {
+  if (!ChangeFolderTakesNoFile(folder, on)) {
     std::fprintf(stderr, "cannot change the folder\n");
     std::_Exit(3);
   }
@@ -123,9 +128,14 @@ TEST_P(SaveFault, FailsLeavesTheFileAndSucceedsLater) {
   const fs::path file = dir.Path() / GetParam().fileName;
   WriteBytes(file, kBefore);
   ASSERT_GT(Expected().size(), kRoomLeft);
+  if (GetParam().folderTakesNoFile) {
+    if (!ChangeFolderTakesNoFile(dir.Path(), true))
+      GTEST_SKIP() << "this file system cannot keep new files out of a folder";
+    ChangeFolderTakesNoFile(dir.Path(), false);
+  }
   EXPECT_EXIT(SaveOnAFullDisk(file, GetParam().folderTakesNoFile), testing::ExitedWithCode(0),
               "saved once there was room");
-  if (GetParam().folderTakesNoFile) SetFolderTakesNoFile(dir.Path(), false);
+  if (GetParam().folderTakesNoFile) ChangeFolderTakesNoFile(dir.Path(), false);
 }
 
 #else
