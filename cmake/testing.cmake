@@ -4,6 +4,13 @@
 #   Builds a GoogleTest executable and registers its tests. In the Windows
 #   builds the tests run under Wine and need the shared Wine session that the
 #   "wine" fixture starts and stops; SERIAL keeps focus-dependent tests apart.
+#
+# Each test case is a ctest test of its own, except where VORNEL_TEST_PER_PROGRAM
+# is on: then each program is one ctest test that runs all its cases in one
+# process. Under Wine every process start costs about 0.3 s, which per case
+# makes the Windows suites several times slower; scripts/test turns it on.
+option(VORNEL_TEST_PER_PROGRAM "One ctest test per GoogleTest program" OFF)
+
 function(vornel_add_gtest target)
   cmake_parse_arguments(arg "SERIAL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${target} ${arg_SOURCES})
@@ -15,8 +22,13 @@ function(vornel_add_gtest target)
   if(arg_SERIAL)
     list(APPEND props RUN_SERIAL TRUE)
   endif()
-  gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                       PROPERTIES ${props})
+  if(VORNEL_TEST_PER_PROGRAM)
+    add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
+    set_tests_properties(${target} PROPERTIES ${props})
+  else()
+    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
+                         PROPERTIES ${props})
+  endif()
 endfunction()
 
 # vornel_add_test(<name> COMMAND ...) registers a plain command test; under the
