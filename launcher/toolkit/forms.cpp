@@ -39,6 +39,18 @@ RECT OuterRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
   return rect;
 }
 
+bool SetClientSize(HWND window, int width, int height) {
+  if (!window) return false;
+  const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+  const RECT outer = OuterRect(width, height, style, exStyle);
+  return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
+                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+}
+
+// The largest window side the system's 16-bit window coordinates hold.
+constexpr LONG kLargestSide = 32767;
+
 bool IsPushButton(HWND window) {
   return window &&
          (SendMessageW(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
@@ -76,6 +88,11 @@ TForm::TForm(const TFormDesign& design)
     Application.RemoveForm(*this);
     throw;
   }
+  // The system clamps a framed window's first size to its tracking limits
+  // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
+  // WM_NCCREATE), so a designed size beyond them is applied once more.
+  if (ClientWidth() != design.clientWidth || ClientHeight() != design.clientHeight)
+    SetClientSize(Handle(), design.clientWidth, design.clientHeight);
   font.OnChange = [this] { ApplyFont(); };
   icon_.OnChange = [this] { ShowIcon(); };
   ShowIcon();
@@ -168,19 +185,6 @@ int TForm::ClientHeight() const noexcept {
   if (Handle()) GetClientRect(Handle(), &rect);
   return rect.bottom;
 }
-
-namespace {
-
-bool SetClientSize(HWND window, int width, int height) {
-  if (!window) return false;
-  const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
-  const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
-  const RECT outer = OuterRect(width, height, style, exStyle);
-  return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                      SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-}
-
-} // namespace
 
 bool TForm::SetClientWidth(int width) {
   return SetClientSize(Handle(), width, ClientHeight());
@@ -407,6 +411,16 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_PAINT:
     Paint();
     return 0;
+  case WM_GETMINMAXINFO: {
+    // None of the frames lets the user drag the size, so the system's
+    // tracking limits would only clamp the sizes the program sets: the
+    // author's typed size is kept even when narrower than the caption's
+    // buttons or larger than the screen.
+    auto* info = reinterpret_cast<MINMAXINFO*>(lParam);
+    info->ptMinTrackSize = {0, 0};
+    info->ptMaxTrackSize = {kLargestSide, kLargestSide};
+    return 0;
+  }
   case WM_CLOSE:
     Close();
     return 0;

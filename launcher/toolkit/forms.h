@@ -65,6 +65,8 @@ public:
   std::function<void()> OnPaint;
   std::function<void(TCloseAction&)> OnClose;
 
+  // A set size is taken exactly, with or without a frame: also narrower than
+  // the caption's buttons or larger than the screen.
   int ClientWidth() const noexcept;
   int ClientHeight() const noexcept;
   bool SetClientWidth(int width);

@@ -313,13 +313,16 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
     const char* top;
     bool hideBar;
   } cases[] = {
-      // Outside the step ranges. Only a frameless window is free of the
-      // system's smallest and largest sizes for framed windows.
-      {"ﾃｽﾄ", "50", "40", "-5", "2000", true},
-      {"Menu", "1500", "1100", "0", "8", true},
-      {"", "320", "$C8", "+7", "0", false}, // empty title, hexadecimal, framed
+      // Outside the step ranges, with and without the frame: narrower than
+      // the caption's buttons and larger than the screen.
+      {"ﾃｽﾄ", "50", "40", "-5", "2000", false},  // framed, stays framed
+      {"Menu", "1500", "1100", "0", "8", true},  // the frame goes
+      {"Wide", "1500", "1100", "3", "4", false}, // the frame comes back
+      {"Small", "50", "40", "1", "1", true},     // sized framed, then the frame goes
+      {"", "320", "$C8", "+7", "0", false},      // empty title, hexadecimal, framed
   };
-  Form1->HideBar = true;
+  // From a framed window: the first size is set while the frame is on.
+  Form1->HideBar = false;
   Form1->SetBkImage();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);

@@ -66,6 +66,76 @@ TEST_F(FormTest, SettingTheSameBorderStyleChangesNothing) {
   EXPECT_EQ(form.ClientHeight(), 226);
 }
 
+// The author's typed size is kept on a framed form too, even when it is
+// narrower than the caption's buttons need or larger than the screen
+// (1280 x 1024 under the test display).
+struct TSizeCase {
+  TFormBorderStyle style;
+  int width, height;
+};
+constexpr TSizeCase kSizesBeyondTheTrackingLimits[] = {
+    {bsSingle, 50, 40}, {bsSingle, 1500, 1100}, {bsDialog, 50, 40}, {bsDialog, 1500, 1100}};
+
+TEST_F(FormTest, AFramedFormTakesTheClientSizeTheProgramSets) {
+  for (const TSizeCase& c : kSizesBeyondTheTrackingLimits) {
+    SCOPED_TRACE(testing::Message() << c.style << ": " << c.width << " x " << c.height);
+    TTwoButtonForm form;
+    ASSERT_TRUE(form.SetBorderStyle(c.style));
+    form.Show();
+    ASSERT_TRUE(form.SetClientWidth(c.width));
+    ASSERT_TRUE(form.SetClientHeight(c.height));
+    EXPECT_EQ(form.ClientWidth(), c.width);
+    EXPECT_EQ(form.ClientHeight(), c.height);
+    RECT client{};
+    GetClientRect(form.Handle(), &client);
+    EXPECT_EQ(client.right, c.width);
+    EXPECT_EQ(client.bottom, c.height);
+  }
+}
+
+TEST_F(FormTest, AFramedFormTakesTheDesignedClientSize) {
+  for (const TSizeCase& c : kSizesBeyondTheTrackingLimits) {
+    SCOPED_TRACE(testing::Message() << c.style << ": " << c.width << " x " << c.height);
+    TFormDesign design = kTestDesign;
+    design.clientWidth = c.width;
+    design.clientHeight = c.height;
+    design.borderStyle = c.style;
+    TForm form(design);
+    EXPECT_EQ(form.ClientWidth(), c.width);
+    EXPECT_EQ(form.ClientHeight(), c.height);
+  }
+}
+
+// The launcher changes the frame and then puts the client size back; the
+// size must survive the frame change in both directions, whatever frame it
+// started from.
+TEST_F(FormTest, ASmallOrLargeClientSizeSurvivesABorderStyleChange) {
+  const TFormBorderStyle others[] = {bsNone, bsSingle, bsDialog};
+  for (const TSizeCase& c : kSizesBeyondTheTrackingLimits) {
+    for (TFormBorderStyle from : others) {
+      if (from == c.style) continue;
+      SCOPED_TRACE(testing::Message()
+                   << from << " -> " << c.style << ": " << c.width << " x " << c.height);
+      TTwoButtonForm form;
+      ASSERT_TRUE(form.SetBorderStyle(from));
+      form.Show();
+      ASSERT_TRUE(form.SetClientWidth(c.width));
+      ASSERT_TRUE(form.SetClientHeight(c.height));
+      ASSERT_TRUE(form.SetBorderStyle(c.style));
+      form.SetClientWidth(c.width);
+      form.SetClientHeight(c.height);
+      EXPECT_EQ(form.ClientWidth(), c.width);
+      EXPECT_EQ(form.ClientHeight(), c.height);
+      // And back to where it started.
+      ASSERT_TRUE(form.SetBorderStyle(from));
+      form.SetClientWidth(c.width);
+      form.SetClientHeight(c.height);
+      EXPECT_EQ(form.ClientWidth(), c.width);
+      EXPECT_EQ(form.ClientHeight(), c.height);
+    }
+  }
+}
+
 // Paints the form's client area into a memory bitmap and reads pixels.
 class TPaintedForm {
 public:
