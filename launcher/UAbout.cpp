@@ -5,7 +5,6 @@
 #include "toolkit/bitmapbytes.h"
 
 #include <filesystem>
-#include <system_error>
 
 // The maker's lines are settings of the build (see app.cmake).
 #if !defined(VORNEL_ABOUT_COPYRIGHT) || !defined(VORNEL_ABOUT_HOMEPAGE) ||                         \
@@ -99,8 +98,10 @@ void TAboutBox::FormCreate() {
   if (!Form1 || !Form1->IniFile) return; // the launcher has closed its menu file
   const std::filesystem::path& file = Form1->IniFile->FileName();
   TabSheet2.SetCaption(TextFromPath(file));
-  std::error_code error;
-  if (std::filesystem::is_regular_file(file, error)) {
+  // The system's own test: the library's file-status call would bring its
+  // whole file-operations part, streams included, into the program.
+  const DWORD attributes = GetFileAttributesW(file.c_str());
+  if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     // A file that vanished or was locked since the test keeps the memo as it
     // was, like a missing one: the box itself has nothing to report.
     try {

@@ -24,6 +24,6 @@ target_link_options(Vornel PRIVATE -municode -Wl,--gc-sections -s)
 vornel_cp932(Vornel)
 
 # The release program is small: optimised for size, unused code dropped.
-foreach(target Vornel vornel_forms vornel_launch)
+foreach(target Vornel vornel_forms vornel_launch vornel_toolkit vornel_core)
   target_compile_options(${target} PRIVATE -Os -ffunction-sections -fdata-sections)
 endforeach()

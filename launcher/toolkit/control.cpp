@@ -9,17 +9,22 @@
 #include <commctrl.h>
 
 #include <algorithm>
+#include <span>
 #include <vector>
 
 namespace {
 
 // The children of `parent` that are in its tab list, in the order Tab visits
-// them: the system's z-order of child windows, top first.
-std::vector<HWND> TabList(HWND parent) {
+// them: the system's z-order of child windows, top first. The form's own list
+// names its controls without asking the system for each window's property
+// (one round trip per child, per move, when SetButton places 24 buttons).
+std::vector<HWND> TabList(HWND parent, std::span<TControl* const> known) {
   std::vector<HWND> list;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    if (const TControl* control = TControl::FromHandle(child); control && control->IsInTabList())
-      list.push_back(child);
+    const auto found = std::find_if(known.begin(), known.end(),
+                                    [child](const TControl* c) { return c->Handle() == child; });
+    const TControl* control = found != known.end() ? *found : TControl::FromHandle(child);
+    if (control && control->IsInTabList()) list.push_back(child);
   }
   return list;
 }
@@ -145,8 +150,14 @@ int TControl::Height() const noexcept {
 }
 
 bool TControl::SetBounds(int left, int top, int width, int height) {
-  return Handle() && SetWindowPos(Handle(), nullptr, left, top, width, height,
-                                  SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  if (!Handle()) return false;
+  // Moving a window to where it is still costs the system a full move.
+  const RECT now = BoundsInParent(Handle());
+  if (now.left == left && now.top == top && now.right - now.left == width &&
+      now.bottom - now.top == height)
+    return true;
+  return SetWindowPos(Handle(), nullptr, left, top, width, height,
+                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 bool TControl::Visible() const noexcept {
@@ -175,26 +186,40 @@ bool TControl::IsInTabList() const noexcept {
 
 void TControl::SetHint(std::string hint) {
   hint_ = std::move(hint);
-  if (form_ && form_ != this) form_->UpdateHint(*this);
+  HintChanged();
 }
 
 void TControl::SetShowHint(bool show) {
   showHint_ = show;
-  if (form_ && form_ != this) form_->UpdateHint(*this);
+  HintChanged();
+}
+
+void TControl::HintChanged() {
+  if (!form_ || form_ == this) return;
+  // A control that never had a tool-tip needs none removed: the form's
+  // tool-tip window is made only once some control has a hint to show.
+  const bool shows = showHint_ && !hint_.empty();
+  if (!shows && !hintRegistered_) return;
+  form_->UpdateHint(*this);
+  hintRegistered_ = shows;
 }
 
 int TControl::TabOrder() const {
   if (!Handle() || !InTabList()) return -1;
-  const std::vector<HWND> list = TabList(GetParent(Handle()));
+  const std::vector<HWND> list = TabList(GetParent(Handle()), KnownControls());
   const auto found = std::find(list.begin(), list.end(), Handle());
   return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 bool TControl::SetTabOrder(int order) {
   if (!Handle() || !InTabList()) return false;
-  std::vector<HWND> list = TabList(GetParent(Handle()));
+  std::vector<HWND> list = TabList(GetParent(Handle()), KnownControls());
+  const auto now = std::find(list.begin(), list.end(), Handle());
+  const int current = now == list.end() ? -1 : static_cast<int>(now - list.begin());
   std::erase(list, Handle());
   const int place = std::clamp(order, 0, static_cast<int>(list.size()));
+  // Already there: the list would come out as it is.
+  if (current == place) return true;
   // The window goes right after the one that precedes it in the new order.
   const HWND after = place == 0 ? HWND_TOP : list[static_cast<size_t>(place) - 1];
   return SetWindowPos(Handle(), after, 0, 0, 0, 0,
@@ -211,6 +236,11 @@ bool TControl::SetTabStop(bool tabStop) {
   style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
   SetWindowLongW(Handle(), GWL_STYLE, style);
   return true;
+}
+
+std::span<TControl* const> TControl::KnownControls() const noexcept {
+  if (!form_) return {};
+  return form_->controls_;
 }
 
 void TControl::SetParentFont(bool parentFont) {

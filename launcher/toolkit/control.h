@@ -16,6 +16,7 @@
 #include "graphics.h"
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -154,6 +155,9 @@ private:
 
   void Bind(HWND window) noexcept;
   void Unbind() noexcept;
+  void HintChanged();
+  // The controls of the form, which the tab list is made of.
+  std::span<TControl* const> KnownControls() const noexcept;
 
   TWindowHandle handle_;
   bool subclassed_ = false;
@@ -164,6 +168,7 @@ private:
   int tag_ = 0;
   std::string hint_;
   bool showHint_ = true;
+  bool hintRegistered_ = false; // the form's tool-tip may hold this control
   TCursor cursor_ = crDefault;
   TFont font_;
   bool parentFont_ = true;
