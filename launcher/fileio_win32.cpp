@@ -124,8 +124,8 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
       // the file. (ReplaceFileW is not used: where it moves the old file aside
       // before moving the new one in, a save cut short between the two leaves
       // no menu file at all.)
-      done = SetFileAttributesW(temp.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY) &&
-             MoveFileExW(temp.c_str(), target.c_str(),
+      SetFileAttributesW(temp.c_str(), attributes & ~FILE_ATTRIBUTE_READONLY);
+      done = MoveFileExW(temp.c_str(), target.c_str(),
                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
       if (done) SetFileAttributesW(target.c_str(), attributes);
     } else {
