@@ -1,6 +1,8 @@
 // The button settings dialog on a launcher built from a menu file, driven
 // through its controls from inside its modal loop.
-#include "launcher_fixture.h"
+#include "launcher_folder.h"
+
+#include "DeBtn.h"
 
 #include <commctrl.h>
 
@@ -9,17 +11,72 @@
 
 namespace {
 
+// The menu the tests start from (code page 932).
+const char* const kMenu = "[Form]\r\n"
+                          "Title=ﾎﾞﾀﾝ設定の試験\r\n"
+                          "[B1]\r\n"
+                          "Caption=ｲﾝｽﾄｰﾙ\r\n"
+                          "Command=setup.exe\r\n"
+                          "Hint=最初のﾎﾞﾀﾝ\r\n"
+                          "[B2]\r\n"
+                          "Caption=説明書\r\n"
+                          "Left=40\r\n"
+                          "Top=30\r\n"
+                          "Width=150\r\n"
+                          "Height=30\r\n"
+                          "Show=3\r\n"
+                          "TabOrder=5\r\n"
+                          "[B3]\r\n"
+                          "Caption=ﾒﾓ帳\r\n"
+                          "Command=notepad.exe\r\n"
+                          "Param=readme.txt\r\n"
+                          "Show=2\r\n"
+                          "Exit=1\r\n"
+                          "MsgFlag=1\r\n"
+                          "MsgText=開きますか\r\n"
+                          "[B5]\r\n"
+                          "Caption=\r\n"
+                          "Show=7\r\n"
+                          "[B7]\r\n"
+                          "Caption=七番目\r\n"
+                          "[B9]\r\n"
+                          "Caption=九番目\r\n"
+                          "[B24]\r\n"
+                          "Caption=終了(&X)\r\n"
+                          "Command=keep.exe\r\n"
+                          "Param=p\r\n";
+
+// A launcher built from that menu file, not shown, with its button settings
+// dialog.
+class LauncherWithDialog : public LauncherDialogTest<TForm3> {
+protected:
+  LauncherWithDialog() : LauncherDialogTest("debtn", false) {}
+  void SetUp() override { Start(kMenu); }
+  void TearDown() override {
+    LauncherDialogTest::TearDown();
+    Form3 = nullptr;
+  }
+
+  // Opens the dialog through the launcher's pop-up item; the script runs
+  // inside its loop and must end it.
+  void OpenDialog(TModalScript& script) { Open(launcher_->mnuButton, script); }
+
+  // The launcher's entry n and its button.
+  const TCommand& Entry(int n) const { return launcher_->Commands[n]; }
+  TControl& Button(int n) const { return *launcher_->Buttons[n]; }
+};
+
 HWND H(const TControl& control) {
   return control.Handle();
 }
 
 // Waits for the standard error box, keeps its message and closes it.
-TScript::TStep AnswerErrorBox(std::wstring& message) {
+TModalScript::TStep AnswerErrorBox(std::wstring& message) {
   return [&message] {
     HWND box = StandardDialog();
     if (!box) return false;
     message = MessageText(box);
-    PressButton(box, IDOK);
+    PressId(box, IDOK);
     return true;
   };
 }
@@ -32,7 +89,7 @@ struct TFileDialogSeen {
 };
 
 // Waits for the file dialog and chooses `file` in it (or cancels it).
-TScript::TStep ChooseFile(const std::filesystem::path& file, TFileDialogSeen* seen = nullptr) {
+TModalScript::TStep ChooseFile(const std::filesystem::path& file, TFileDialogSeen* seen = nullptr) {
   return [file, seen] {
     HWND dialog = StandardDialog();
     if (!dialog) return false;
@@ -50,12 +107,12 @@ TScript::TStep ChooseFile(const std::filesystem::path& file, TFileDialogSeen* se
       seen->selected = static_cast<int>(SendMessageW(filters, CB_GETCURSEL, 0, 0));
     }
     if (file.empty()) {
-      PressButton(dialog, IDCANCEL);
+      PressId(dialog, IDCANCEL);
     } else {
       constexpr int kFileNameBox = 0x47C, kFileNameField = 0x480;
       SetDlgItemTextW(dialog, kFileNameBox, file.c_str());
       SetDlgItemTextW(dialog, kFileNameField, file.c_str());
-      PressButton(dialog, IDOK);
+      PressId(dialog, IDOK);
     }
     return true;
   };
@@ -67,7 +124,7 @@ TEST_F(LauncherWithDialog, OpensAtEntryOneFirstAndThenAtTheEntryShownLast) {
   int firstLine = -1, laterLine = -1;
   std::string firstCaption, firstCommand, laterCaption;
   {
-    TScript script;
+    TModalScript script;
     script
         .Do([&] {
           firstLine = d.ListBox1.ItemIndex();
@@ -82,7 +139,7 @@ TEST_F(LauncherWithDialog, OpensAtEntryOneFirstAndThenAtTheEntryShownLast) {
     EXPECT_TRUE(script.Finished()) << script.Failure();
   }
   {
-    TScript script;
+    TModalScript script;
     script.Do([&] {
       laterLine = d.ListBox1.ItemIndex();
       laterCaption = ShownText(H(d.Edit1));
@@ -106,7 +163,7 @@ TEST_F(LauncherWithDialog, AnEmptyCaptionBecomesTheEntryNumberInFieldListAndEntr
   TForm3& d = *dialog_;
   std::string field7, line7, field5, line5;
   int selected = -1;
-  TScript script;
+  TModalScript script;
   script
       .Do([&] {
         ChooseLine(H(d.ListBox1), 6);
@@ -147,7 +204,7 @@ TEST_F(LauncherWithDialog, TheExitEntryShowsTheFixedCommandAndLocksTheCommandCon
   };
   std::vector<bool> lockedAt3, lockedAt24, editableAt24, lockedBackAt3;
   std::string command24, param24, commandBackAt3;
-  TScript script;
+  TModalScript script;
   script
       .Do([&] {
         ChooseLine(H(d.ListBox1), 2);
@@ -188,14 +245,14 @@ TEST_F(LauncherWithDialog, ReopenedAtTheExitEntryWithTheFixedTextShownItsCommand
   TForm3& d = *dialog_;
   std::string shown;
   {
-    TScript script;
+    TModalScript script;
     script.Do([&] { ChooseLine(H(d.ListBox1), 23); }).Do([&] { Click(H(d.BitBtn2)); });
     OpenDialog(script);
     EXPECT_TRUE(script.Finished()) << script.Failure();
   }
   EXPECT_EQ(Entry(24).Command, "keep.exe");
   {
-    TScript script;
+    TModalScript script;
     script.Do([&] {
       shown = ShownText(H(d.Edit6));
       Click(H(d.BitBtn1));
@@ -212,7 +269,7 @@ TEST_F(LauncherWithDialog, ReopenedAtTheExitEntryWithTheFixedTextShownItsCommand
 TEST_F(LauncherWithDialog, NumbersOutsideTheStepRangeAreStoredAsTyped) {
   TForm3& d = *dialog_;
   std::wstring error;
-  TScript script;
+  TModalScript script;
   script
       .Do([&] {
         ChooseLine(H(d.ListBox1), 1);
@@ -245,7 +302,7 @@ TEST_F(LauncherWithDialog, AnEmptiedNumberFieldReportsTheErrorAndTheEntryKeepsIt
   std::vector<std::wstring> errors(std::size(fields));
   std::vector<std::string> texts(std::size(fields), "?");
   std::vector<bool> open(std::size(fields));
-  TScript script;
+  TModalScript script;
   script.Do([&] { ChooseLine(H(d.ListBox1), 1); });
   for (std::size_t i = 0; i < std::size(fields); ++i) {
     TEdit& field = d.*fields[i].field;
@@ -275,7 +332,7 @@ TEST_F(LauncherWithDialog, ShowCodesSelectTheirItemsAndOtherCodesLeaveTheSelecti
   // Entry 1 holds 1, entry 2 holds 3, entry 3 holds 2, entry 5 holds 7.
   const TVisit visits[] = {{1, 1}, {4, 1}, {2, 2}, {4, 2}, {0, 0}, {4, 0}};
   std::vector<int> items;
-  TScript script;
+  TModalScript script;
   script
       .Do([&] {
         for (const TVisit& visit : visits) {
@@ -284,12 +341,12 @@ TEST_F(LauncherWithDialog, ShowCodesSelectTheirItemsAndOtherCodesLeaveTheSelecti
         }
         // The user's picks on entries that held other codes.
         ChooseLine(H(d.ListBox1), 5);
-        Click(RadioItem(H(d.RadioGroup1), L"最小化表示"));
+        Click(ChildWithText(H(d.RadioGroup1), L"最小化表示"));
         ChooseLine(H(d.ListBox1), 7);
-        Click(RadioItem(H(d.RadioGroup1), L"最大化表示"));
+        Click(ChildWithText(H(d.RadioGroup1), L"最大化表示"));
         ChooseLine(H(d.ListBox1), 8);
-        Click(RadioItem(H(d.RadioGroup1), L"最大化表示"));
-        Click(RadioItem(H(d.RadioGroup1), L"通常表示"));
+        Click(ChildWithText(H(d.RadioGroup1), L"最大化表示"));
+        Click(ChildWithText(H(d.RadioGroup1), L"通常表示"));
       })
       .Do([&] { Click(H(d.BitBtn1)); });
   OpenDialog(script);
@@ -328,13 +385,13 @@ TEST_F(LauncherWithDialog, StepButtonsMoveByOneWithinTheirRangeAndWriteNoSeparat
   // Each case on an entry of its own, from entry 10 on.
   constexpr int kFirstEntry = 10;
   std::vector<std::string> shown;
-  TScript script;
+  TModalScript script;
   script.Do([&] {
     for (std::size_t i = 0; i < std::size(cases); ++i) {
       TEdit& field = d.*cases[i].field;
       ChooseLine(H(d.ListBox1), kFirstEntry - 1 + static_cast<int>(i));
       TypeText(H(field), cases[i].typed);
-      PressKey(H(field), cases[i].key);
+      SendKey(H(field), cases[i].key);
       shown.push_back(ShownText(H(field)));
     }
   });
@@ -352,7 +409,7 @@ TEST_F(LauncherWithDialog, StepButtonsMoveByOneWithinTheirRangeAndWriteNoSeparat
 TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
   TForm3& d = *dialog_;
   const std::filesystem::path tool = folder_ / "tool.exe";
-  WriteTestFile(tool, "MZ");
+  WriteFile(tool, "MZ");
   enum TWay { kCancelButton, kEscape, kCloseBox };
   for (TWay way : {kCancelButton, kEscape, kCloseBox}) {
     SCOPED_TRACE(way);
@@ -360,7 +417,7 @@ TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
     std::vector<std::string> captions;
     for (int n = 1; n <= kCommandCount; ++n)
       captions.push_back(Button(n).Caption());
-    TScript script;
+    TModalScript script;
     script
         .Do([&] {
           ChooseLine(H(d.ListBox1), 2);
@@ -372,13 +429,13 @@ TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
           Click(H(d.CBShow));
           Click(H(d.CBExit));
           Click(H(d.CBMsg));
-          Click(RadioItem(H(d.RadioGroup1), L"通常表示"));
+          Click(ChildWithText(H(d.RadioGroup1), L"通常表示"));
           Click(H(d.Button1));
         })
         .Then(ChooseFile(tool))
         .Do([&] {
           ChooseLine(H(d.ListBox1), 23);
-          PressKey(H(d.Edit5), VK_UP);
+          SendKey(H(d.Edit5), VK_UP);
           ChooseLine(H(d.ListBox1), 6);
           EraseText(H(d.Edit1));
         })
@@ -406,7 +463,7 @@ TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
 
 TEST_F(LauncherWithDialog, OkAppliesEveryChangeToTheButtonsAndTheMenuFileAtClose) {
   TForm3& d = *dialog_;
-  TScript script;
+  TModalScript script;
   script
       .Do([&] {
         ChooseLine(H(d.ListBox1), 2);
@@ -415,14 +472,14 @@ TEST_F(LauncherWithDialog, OkAppliesEveryChangeToTheButtonsAndTheMenuFileAtClose
         TypeText(H(d.Edit3), L"20");
         TypeText(H(d.Edit4), L"100");
         TypeText(H(d.Edit5), L"40");
-        PressKey(H(d.Edit5), VK_UP);
+        SendKey(H(d.Edit5), VK_UP);
         TypeText(H(d.Edit6), L".\\bin\\calc.exe");
         TypeText(H(d.Edit7), L"/x");
         TypeText(H(d.Edit8), L"電卓");
         TypeText(H(d.Edit9), L"起動しますか");
         Click(H(d.CBShow));
         Click(H(d.CBExit));
-        Click(RadioItem(H(d.RadioGroup1), L"最大化表示"));
+        Click(ChildWithText(H(d.RadioGroup1), L"最大化表示"));
         ChooseLine(H(d.ListBox1), 0);
         Click(H(d.CBMsg));
       })
@@ -474,12 +531,12 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   std::filesystem::create_directories(elsewhere);
   const std::filesystem::path inside = below / "setup.exe";
   const std::filesystem::path outside = elsewhere / "other.exe";
-  WriteTestFile(inside, "MZ");
-  WriteTestFile(outside, "MZ");
+  WriteFile(inside, "MZ");
+  WriteFile(outside, "MZ");
   std::filesystem::path startDir, afterInside, afterOutside, afterCancel;
   std::string fieldInside, fieldOutside, fieldCancel;
   TFileDialogSeen seen;
-  TScript script;
+  TModalScript script;
   script
       .Do([&] {
         startDir = d.OpenDialog1.InitialDir;
@@ -538,7 +595,7 @@ TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {
   RECT client{}, window{};
   std::wstring caption;
   std::vector<std::wstring> captions;
-  TScript script;
+  TModalScript script;
   script.Do([&] {
     GetClientRect(H(d), &client);
     GetWindowRect(H(d), &window);

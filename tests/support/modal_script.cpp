@@ -1,5 +1,6 @@
-#include "script.h"
+#include "modal_script.h"
 
+#include "forms.h"
 #include "text.h"
 
 #include <string_view>
@@ -7,12 +8,13 @@
 
 namespace {
 
-// The script whose timer runs; thread timers carry no data of their own.
-TScript* running = nullptr;
+// The script that runs; thread timers carry no data of their own.
+TModalScript* current = nullptr;
 
-// About ten seconds of 20 ms ticks: a step that waits longer fails the test
-// instead of hanging it.
+// About ten seconds of 20 ms ticks for a window to come up, two for a window
+// to close after the last step.
 constexpr int kPatience = 500;
+constexpr int kLeftOpen = 100;
 
 BOOL CALLBACK FindStandardDialog(HWND window, LPARAM found) {
   wchar_t name[16] = {};
@@ -24,64 +26,93 @@ BOOL CALLBACK FindStandardDialog(HWND window, LPARAM found) {
   return TRUE;
 }
 
-struct TCaptionSearch {
-  const std::wstring* caption;
+struct TTextSearch {
+  const std::wstring* text;
   HWND found;
 };
 
-BOOL CALLBACK FindCaption(HWND window, LPARAM search) {
-  auto& s = *reinterpret_cast<TCaptionSearch*>(search);
+BOOL CALLBACK FindText(HWND window, LPARAM search) {
+  auto& s = *reinterpret_cast<TTextSearch*>(search);
   wchar_t text[64] = {};
   GetWindowTextW(window, text, 64);
-  if (*s.caption == text) {
+  if (*s.text == text) {
     s.found = window;
     return FALSE;
   }
   return TRUE;
 }
 
-// Closes whatever the script left open so that the test ends instead of
-// hanging in a loop.
-BOOL CALLBACK CloseLeftOver(HWND window, LPARAM) {
+// Closes what takes input: the topmost modal window first, the one under it
+// on a later tick once it is enabled again.
+BOOL CALLBACK CloseOpen(HWND window, LPARAM) {
   if (IsWindowVisible(window) && IsWindowEnabled(window)) PostMessageW(window, WM_CLOSE, 0, 0);
   return TRUE;
 }
 
 } // namespace
 
-TScript::TScript() {
-  running = this;
+TModalScript::TModalScript() : previous_(current) {
+  current = this;
   timer_ = SetTimer(nullptr, 0, 20, Tick);
 }
 
-TScript::~TScript() {
+TModalScript::~TModalScript() {
   KillTimer(nullptr, timer_);
-  running = nullptr;
+  if (current == this) current = previous_;
 }
 
-TScript& TScript::Then(TStep step) {
+TModalScript& TModalScript::Then(TStep step) {
   steps_.push_back(std::move(step));
   return *this;
 }
 
-TScript& TScript::Do(std::function<void()> action) {
+TModalScript& TModalScript::Then(TFinder find, TAction act) {
+  return Then([find = std::move(find), act = std::move(act)] {
+    HWND window = find();
+    if (!window) return false;
+    act(window);
+    return true;
+  });
+}
+
+TModalScript& TModalScript::Do(std::function<void()> action) {
   return Then([action = std::move(action)] {
     action();
     return true;
   });
 }
 
-void CALLBACK TScript::Tick(HWND, UINT, UINT_PTR, DWORD) {
-  if (running) running->RunNext();
+TModalScript& TModalScript::WhenShown(const TForm& form, std::function<void()> action) {
+  return Then([&form, action = std::move(action)] {
+    if (!form.Modal() || !form.Visible()) return false;
+    action();
+    return true;
+  });
 }
 
-void TScript::RunNext() {
+void CALLBACK TModalScript::Tick(HWND, UINT, UINT_PTR timer, DWORD) {
+  if (current && current->timer_ == timer) current->RunNext();
+}
+
+void TModalScript::Fail(const std::string& what) {
+  failure_ += what + "; ";
+  steps_.clear();
+  closing_ = true;
+}
+
+void TModalScript::RunNext() {
+  if (closing_) {
+    EnumThreadWindows(GetCurrentThreadId(), CloseOpen, 0);
+    return;
+  }
   if (steps_.empty()) {
     // A box that no step waited for (an error where none belongs) would
-    // hold the form's loop for good: note it and close it.
+    // hold the form's loop for good.
     if (HWND box = StandardDialog()) {
       failure_ += "an unexpected box came up: " + Narrow(MessageText(box)) + "; ";
       PostMessageW(box, WM_CLOSE, 0, 0);
+    } else if (++idle_ > kLeftOpen) {
+      Fail("a window stayed open after the last step");
     }
     return;
   }
@@ -97,9 +128,7 @@ void TScript::RunNext() {
     steps_.push_front(std::move(step));
     return;
   }
-  failure_ += "a step waited for a window that never came up; ";
-  steps_.clear();
-  EnumThreadWindows(GetCurrentThreadId(), CloseLeftOver, 0);
+  Fail("a step waited for a window that never came up");
 }
 
 HWND StandardDialog() {
@@ -114,8 +143,34 @@ std::wstring MessageText(HWND box) {
   return text;
 }
 
-void PressButton(HWND dialog, int id) {
-  PostMessageW(GetDlgItem(dialog, id), BM_CLICK, 0, 0);
+void Click(HWND button) {
+  SendMessageW(button, BM_CLICK, 0, 0);
+}
+
+void Press(HWND button) {
+  PostMessageW(button, BM_CLICK, 0, 0);
+}
+
+void PressId(HWND dialog, int id) {
+  Press(GetDlgItem(dialog, id));
+}
+
+void ClickAt(HWND control) {
+  RECT rect{};
+  GetClientRect(control, &rect);
+  const LPARAM at = MAKELPARAM(rect.right / 2, rect.bottom / 2);
+  SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+void SendKey(HWND control, UINT key) {
+  SendMessageW(control, WM_KEYDOWN, key, 1);
+  SendMessageW(control, WM_KEYUP, key, 0xC0000001);
+}
+
+void PostKey(HWND control, UINT key) {
+  PostMessageW(control, WM_KEYDOWN, key, 1);
+  PostMessageW(control, WM_KEYUP, key, 0xC0000001);
 }
 
 void TypeText(HWND field, const std::wstring& text) {
@@ -127,15 +182,6 @@ void TypeText(HWND field, const std::wstring& text) {
 void EraseText(HWND field) {
   SendMessageW(field, EM_SETSEL, 0, -1);
   SendMessageW(field, WM_CHAR, VK_BACK, 1);
-}
-
-void PressKey(HWND control, UINT key) {
-  SendMessageW(control, WM_KEYDOWN, key, 1);
-  SendMessageW(control, WM_KEYUP, key, 0xC0000001);
-}
-
-void Click(HWND control) {
-  SendMessageW(control, BM_CLICK, 0, 0);
 }
 
 void ChooseLine(HWND list, int line) {
@@ -152,9 +198,9 @@ void ChooseLine(HWND list, int line) {
   SendMessageW(list, WM_LBUTTONUP, 0, at);
 }
 
-HWND RadioItem(HWND group, const std::wstring& caption) {
-  TCaptionSearch search{&caption, nullptr};
-  EnumChildWindows(group, FindCaption, reinterpret_cast<LPARAM>(&search));
+HWND ChildWithText(HWND parent, const std::wstring& caption) {
+  TTextSearch search{&caption, nullptr};
+  EnumChildWindows(parent, FindText, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
 

@@ -1,0 +1,16 @@
+// What the tests read from forms the way the system sees them.
+#pragma once
+
+#include "forms.h"
+#include "pages.h"
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Every window Tab reaches from `start`, once round, start included.
+std::vector<HWND> TabCycle(const TForm& form, HWND start);
+
+// The text of a page control's tab as the control holds it.
+std::wstring TabText(const TPageControl& pages, int index);
