@@ -1,7 +1,7 @@
 // The About box on a launcher built from a menu file, opened through the
 // launcher's pop-up item and driven from inside its modal loop.
-#include "launcher_setup.h"
-#include "modal.h"
+#include "form_readers.h"
+#include "launcher_folder.h"
 
 #include "UAbout.h"
 #include "aboutmem.h"
@@ -17,18 +17,12 @@ const char* const kMenu = "[Form]\r\nTitle=ﾊﾞｰｼﾞｮﾝの試験\r\n[B1
 
 constexpr std::uint64_t MiB = 1024 * 1024, GiB = 1024 * MiB;
 
-// The memo's text as the screen shows it, in code page 932.
-std::string Shown(const TControl& control) {
-  const int length = GetWindowTextLengthW(control.Handle());
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(control.Handle(), text.data(), length + 1)));
-  return Narrow(text);
-}
-
-class AboutBoxTest : public LauncherWithDialog<TAboutBox> {
+// On a shown launcher, as the program shows it.
+class AboutBoxTest : public LauncherDialogTest<TAboutBox> {
 protected:
-  void Open(std::function<void()> action) { LauncherWithDialog::Open(launcher_->About1, action); }
-  void Ok() { PressKey(dialog_->OKButton.Handle(), VK_RETURN); }
+  AboutBoxTest() : LauncherDialogTest("tababout", true) {}
+  void Open(std::function<void()> action) { OpenWhenShown(launcher_->About1, std::move(action)); }
+  void Ok() { PostKey(dialog_->OKButton.Handle(), VK_RETURN); }
 };
 
 TEST_F(AboutBoxTest, FormAsDesigned) {
@@ -103,7 +97,7 @@ TEST_F(AboutBoxTest, EnterAndEscCloseTheBox) {
     HWND focus = nullptr;
     Open([&] {
       focus = GetFocus();
-      PressKey(dialog_->OKButton.Handle(), key);
+      PostKey(dialog_->OKButton.Handle(), key);
     });
     EXPECT_EQ(focus, dialog_->OKButton.Handle());
     EXPECT_FALSE(dialog_->Visible());
@@ -160,7 +154,7 @@ TEST_F(AboutBoxTest, SecondPageShowsTheMenuFileAsLastSaved) {
   std::string caption, text;
   Open([&] {
     caption = dialog_->TabSheet2.Caption();
-    text = Shown(dialog_->Memo1);
+    text = ShownText(dialog_->Memo1.Handle());
     Ok();
   });
   EXPECT_EQ(caption, TextFromPath(menuFile_));
@@ -173,7 +167,7 @@ TEST_F(AboutBoxTest, MissingMenuFileStillNamesThePath) {
   std::string caption, text = "unread";
   Open([&] {
     caption = dialog_->TabSheet2.Caption();
-    text = Shown(dialog_->Memo1);
+    text = ShownText(dialog_->Memo1.Handle());
     Ok();
   });
   EXPECT_EQ(caption, TextFromPath(menuFile_));
@@ -200,7 +194,7 @@ TEST_F(AboutBoxTest, FileChangedBetweenOpeningsShowsTheNewTextAndAVanishedOneThe
       std::filesystem::remove(menuFile_);
     std::string text;
     Open([&] {
-      text = Shown(dialog_->Memo1);
+      text = ShownText(dialog_->Memo1.Handle());
       Ok();
     });
     EXPECT_EQ(text, steps[i].Expected);

@@ -2,7 +2,8 @@
 // chosen by mouse and by the program, tab texts and keyboard navigation.
 #include <gtest/gtest.h>
 
-#include "modal.h"
+#include "form_readers.h"
+#include "modal_script.h"
 #include "toolkit/pages.h"
 #include "toolkit/toolkit.h"
 

@@ -1,7 +1,7 @@
 // The tab order dialog on a launcher built from a menu file, opened through
 // the launcher's pop-up item and driven from inside its modal loop.
-#include "launcher_setup.h"
-#include "modal.h"
+#include "form_readers.h"
+#include "launcher_folder.h"
 
 #include "UTabord.h"
 
@@ -24,9 +24,11 @@ std::vector<std::string> DesignLines() {
   return lines;
 }
 
-class TabOrderDialog : public LauncherWithDialog<TTabOrdDlg> {
+// On a shown launcher, as the program shows it.
+class TabOrderDialog : public LauncherDialogTest<TTabOrdDlg> {
 protected:
-  void Open(std::function<void()> action) { LauncherWithDialog::Open(launcher_->mnuTab, action); }
+  TabOrderDialog() : LauncherDialogTest("tababout", true) {}
+  void Open(std::function<void()> action) { OpenWhenShown(launcher_->mnuTab, std::move(action)); }
 
   std::vector<std::string> Lines() const {
     std::vector<std::string> lines;
@@ -49,8 +51,8 @@ protected:
   void Select(int line) { dialog_->ListBox1.SetItemIndex(line); }
   void Up() { ClickAt(dialog_->SBUp.Handle()); }
   void Down() { ClickAt(dialog_->SBDown.Handle()); }
-  void Ok() { PressKey(dialog_->ListBox1.Handle(), VK_RETURN); }
-  void Cancel() { PressKey(dialog_->ListBox1.Handle(), VK_ESCAPE); }
+  void Ok() { PostKey(dialog_->ListBox1.Handle(), VK_RETURN); }
+  void Cancel() { PostKey(dialog_->ListBox1.Handle(), VK_ESCAPE); }
 };
 
 TEST_F(TabOrderDialog, FormAsDesigned) {
