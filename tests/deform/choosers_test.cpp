@@ -41,7 +41,7 @@ TEST_F(Choosers, ColorChooserStartsAtTheColourGivenAndReturnsItOnOk) {
     dialog.Color = c.start;
     COLORREF shown = CLR_INVALID;
     TModalScript script;
-    script.Then(ActiveDialog, [&](HWND chooser) {
+    script.Then(StandardDialog, [&](HWND chooser) {
       shown = ShownColor(chooser);
       PressId(chooser, IDOK);
     });
@@ -56,7 +56,7 @@ TEST_F(Choosers, ColorChooserReturnsTheColourPicked) {
   TColorDialog dialog;
   dialog.Color = clInfoBk;
   TModalScript script;
-  script.Then(ActiveDialog, [](HWND chooser) {
+  script.Then(StandardDialog, [](HWND chooser) {
     SetDlgItemInt(chooser, kRedField, 255, FALSE);
     SetDlgItemInt(chooser, kGreenField, 0, FALSE);
     SetDlgItemInt(chooser, kBlueField, 0, FALSE);
@@ -70,7 +70,7 @@ TEST_F(Choosers, CancelledColorChooserKeepsTheColour) {
   TColorDialog dialog;
   dialog.Color = clInfoBk;
   TModalScript script;
-  script.Then(ActiveDialog, [](HWND chooser) {
+  script.Then(StandardDialog, [](HWND chooser) {
     SetDlgItemInt(chooser, kRedField, 255, FALSE);
     PressId(chooser, IDCANCEL);
   });
@@ -95,7 +95,7 @@ TEST_F(Choosers, FontChooserOffersNoEffectsAndKeepsWhatItDoesNotOffer) {
   dialog.Font = StartFont();
   bool effectsShown = true;
   TModalScript script;
-  script.Then(ActiveDialog, [&](HWND chooser) {
+  script.Then(StandardDialog, [&](HWND chooser) {
     effectsShown = false;
     for (int id : {kStrikeOutBox, kUnderlineBox, kColorList}) {
       HWND control = GetDlgItem(chooser, id);
@@ -123,7 +123,7 @@ TEST_F(Choosers, FontChooserReturnsTheSizeChosen) {
     TFontDialog dialog;
     dialog.Font = StartFont();
     TModalScript script;
-    script.Then(ActiveDialog, [points](HWND chooser) {
+    script.Then(StandardDialog, [points](HWND chooser) {
       HWND size = GetDlgItem(chooser, kSizeList);
       SetWindowTextW(size, std::to_wstring(points).c_str());
       SendMessageW(chooser, WM_COMMAND, MAKEWPARAM(kSizeList, CBN_EDITCHANGE),
@@ -139,7 +139,7 @@ TEST_F(Choosers, CancelledFontChooserKeepsTheFont) {
   TFontDialog dialog;
   dialog.Font = StartFont();
   TModalScript script;
-  script.Then(ActiveDialog, [](HWND chooser) {
+  script.Then(StandardDialog, [](HWND chooser) {
     HWND size = GetDlgItem(chooser, kSizeList);
     SetWindowTextW(size, L"30");
     SendMessageW(chooser, WM_COMMAND, MAKEWPARAM(kSizeList, CBN_EDITCHANGE),

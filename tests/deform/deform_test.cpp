@@ -1,6 +1,6 @@
 // The window design dialog over a real launcher window, both created in the
 // test, the dialog driven from inside its modal loop and the choosers' loops.
-#include "modal_script.h"
+#include "launcher_folder.h"
 
 #include "Deform.h"
 #include "UMain.h"
@@ -67,7 +67,7 @@ HWND DesignDialog() {
 // A standard dialog over the design dialog: a chooser, a file dialog or the
 // error box.
 HWND OverDesign() {
-  HWND dialog = ActiveDialog();
+  HWND dialog = StandardDialog();
   return dialog && dialog != Form2->Handle() ? dialog : nullptr;
 }
 
@@ -120,41 +120,26 @@ COLORREF SwatchBackground() {
   return logBrush.lbColor;
 }
 
-class WindowDesign : public testing::Test {
+// A program folder of its own: start-up makes it the current directory, and
+// the menu file beside the program is missing (every default). The launcher
+// is not shown.
+class WindowDesign : public LauncherDialogTest<TForm2> {
 protected:
+  WindowDesign() : LauncherDialogTest("deform", false) {}
   void SetUp() override {
-    // A program folder of its own: start-up makes it the current directory,
-    // and the menu file beside the program is missing (every default).
-    folder_ = fs::temp_directory_path() / "deform_program";
-    fs::remove_all(folder_);
-    fs::create_directories(folder_);
-    launcher_ = std::make_unique<TForm1>(TLauncherStart{folder_ / "Vornel.exe", std::nullopt});
-    ASSERT_FALSE(launcher_->StartFailed());
-    dialog_ = std::make_unique<TForm2>();
+    Start(nullptr);
+    if (HasFatalFailure()) return;
     initial_ = Settings();
-  }
-
-  void TearDown() override {
-    if (dialog_) dialog_->DoDestroy();
-    dialog_.reset();
-    launcher_.reset();
-    PumpMessages();
-    std::error_code ignored;
-    fs::current_path(fs::temp_directory_path(), ignored);
-    fs::remove_all(folder_, ignored);
   }
 
   // Opens the dialog from the launcher's pop-up item and runs the script
   // inside it; the script must close it.
   void Open(TModalScript& script) {
-    Form1->mnuForm.Click();
+    LauncherDialogTest::Open(Form1->mnuForm, script);
     EXPECT_TRUE(script.Finished()) << script.Failure();
     EXPECT_EQ(script.Failure(), "");
   }
 
-  fs::path folder_;
-  std::unique_ptr<TForm1> launcher_;
-  std::unique_ptr<TForm2> dialog_;
   TWindowSettings initial_;
 };
 
@@ -382,8 +367,8 @@ TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
                 SetField(Form2->*c.field, c.text);
                 Press((c.button == IDOK ? Form2->BitBtn1 : Form2->BitBtn2).Handle());
               })
-        .Then(ActiveDialog, [&](HWND box) {
-          message = MessageBoxText(box);
+        .Then(StandardDialog, [&](HWND box) {
+          message = MessageText(box);
           PressId(box, IDOK);
         });
     Open(script);
