@@ -50,7 +50,7 @@ TBytes TestPixels(std::int32_t width, std::int32_t height, std::uint16_t bits) {
   return px;
 }
 
-TBytes MakeBitmap(const TBitmapSpec& s, const TBytes& pixels, std::optional<TBytes> palette) {
+TBytes MakeBitmap(const TBitmapShape& s, const TBytes& pixels, std::optional<TBytes> palette) {
   const std::uint32_t entryBytes = s.headerSize == 12 ? 3 : 4;
   const std::uint32_t full = s.bits <= 8 ? 1u << s.bits : 0;
   if (!palette) palette = TestPalette(s.paletteEntries != 0 ? s.paletteEntries : full, entryBytes);

@@ -10,7 +10,7 @@ namespace glyforge::test {
 
 using TBytes = std::vector<std::uint8_t>;
 
-struct TBitmapSpec {
+struct TBitmapShape {
   std::int32_t width = 16;
   std::int32_t height = 16; // negative: rows stored top-down
   std::uint16_t bits = 8;
@@ -34,9 +34,9 @@ TBytes TestPalette(std::uint32_t entries, std::uint32_t entryBytes = 4);
 // Rows of varied bytes, bottom row first; the padding of each row is zero.
 TBytes TestPixels(std::int32_t width, std::int32_t height, std::uint16_t bits);
 
-// The file: headers from spec, then the palette (TestPalette unless given),
+// The file: headers from shape, then the palette (TestPalette unless given),
 // then pixels as given (stored as they are, so top-down or compressed data is the caller's).
-TBytes MakeBitmap(const TBitmapSpec& spec, const TBytes& pixels,
+TBytes MakeBitmap(const TBitmapShape& shape, const TBytes& pixels,
                   std::optional<TBytes> palette = std::nullopt);
 
 // Rows reversed: turns bottom-up plain pixels into top-down ones.

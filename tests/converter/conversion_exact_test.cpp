@@ -21,8 +21,8 @@ TEST_P(ExactIcon, EveryFieldAndByte) {
   const TExactCase& e = GetParam();
   const TBytes pixels = TestPixels(e.width, e.height, e.bits);
   ASSERT_EQ(pixels.size(), e.sizeImage);
-  TBitmapSpec spec{.width = e.width, .height = e.height, .bits = e.bits};
-  const TBytes bitmap = MakeBitmap(spec, pixels);
+  TBitmapShape shape{.width = e.width, .height = e.height, .bits = e.bits};
+  const TBytes bitmap = MakeBitmap(shape, pixels);
   const std::optional<TBytes> icon = ConvertBitmap(bitmap);
   ASSERT_TRUE(icon);
   const TBytes& o = *icon;
@@ -67,8 +67,8 @@ INSTANTIATE_TEST_SUITE_P(Depths, ExactIcon,
 
 // Whatever the bitmap holds beyond its pixels is not copied.
 TEST(ExactIcon, TrailingBytesAreLeftOut) {
-  TBitmapSpec spec{.width = 32, .height = 32, .bits = 4};
-  TBytes bitmap = MakeBitmap(spec, TestPixels(32, 32, 4));
+  TBitmapShape shape{.width = 32, .height = 32, .bits = 4};
+  TBytes bitmap = MakeBitmap(shape, TestPixels(32, 32, 4));
   const std::optional<TBytes> plain = ConvertBitmap(bitmap);
   bitmap.insert(bitmap.end(), 100, 0xAB);
   EXPECT_EQ(ConvertBitmap(bitmap), plain);
