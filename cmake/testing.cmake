@@ -26,8 +26,10 @@ function(vornel_add_gtest target)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES ${props})
   else()
+    # The cases carry names of their own: the parameter's bytes would only
+    # widen every line of ctest's report.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-                         PROPERTIES ${props})
+                         NO_PRETTY_VALUES PROPERTIES ${props})
   endif()
 endfunction()
 
