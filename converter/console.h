@@ -1,7 +1,8 @@
 // Where the converter's texts go, and how its argument arrives.
 #pragma once
 
-#include <filesystem>
+#include "filepath.h"
+
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,7 @@ public:
 // and the messages, and as the path that opens the file.
 struct TArgument {
   std::string text;
-  std::filesystem::path path;
+  TPath path;
 };
 
 } // namespace glyforge

@@ -1,9 +1,11 @@
 #include "filestream.h"
 
+#include <sys/stat.h>
+
 namespace glyforge {
 namespace {
 
-std::FILE* OpenFile(const std::filesystem::path& path, bool write) {
+std::FILE* OpenFile(const TPath& path, bool write) {
 #ifdef _WIN32
   return _wfopen(path.c_str(), write ? L"wb" : L"rb");
 #else
@@ -27,26 +29,34 @@ std::int64_t Tell(std::FILE* f) {
 #endif
 }
 
+// The file's type and permission bits, or 0 when it cannot be examined. On
+// Windows a read-only file has no write bits.
+unsigned FileMode(const TPath& path) {
+#ifdef _WIN32
+  struct _stat64 s;
+  return _wstat64(path.c_str(), &s) == 0 ? s.st_mode : 0;
+#else
+  struct stat s;
+  return stat(path.c_str(), &s) == 0 ? s.st_mode : 0;
+#endif
+}
+
 // A folder is not a file to read, though some systems open one.
-bool IsFolder(const std::filesystem::path& path) {
-  std::error_code ec;
-  return std::filesystem::is_directory(path, ec);
+bool IsFolder(const TPath& path) {
+  return (FileMode(path) & S_IFMT) == S_IFDIR;
 }
 
 // A read-only file is not replaced, even for a user whose rights would let
 // the open pass (root, or Wine run by root).
-bool IsReadOnly(const std::filesystem::path& path) {
-  using std::filesystem::perms;
-  std::error_code ec;
-  const std::filesystem::file_status status = std::filesystem::status(path, ec);
-  return !ec && std::filesystem::is_regular_file(status) &&
-         (status.permissions() & (perms::owner_write | perms::group_write | perms::others_write)) ==
-             perms::none;
+bool IsReadOnly(const TPath& path) {
+  const unsigned mode = FileMode(path);
+  constexpr unsigned kAnyWrite = 0222;
+  return (mode & S_IFMT) == S_IFREG && (mode & kAnyWrite) == 0;
 }
 
 } // namespace
 
-TFileInput::TFileInput(const std::filesystem::path& path)
+TFileInput::TFileInput(const TPath& path)
     : file_(IsFolder(path) ? nullptr : OpenFile(path, false)) {}
 
 std::size_t TFileInput::Read(std::span<std::uint8_t> into) {
@@ -66,7 +76,7 @@ std::optional<std::uint64_t> TFileInput::Length() {
   return static_cast<std::uint64_t>(end);
 }
 
-TFileOutput::TFileOutput(const std::filesystem::path& path)
+TFileOutput::TFileOutput(const TPath& path)
     : file_(IsReadOnly(path) ? nullptr : OpenFile(path, true)) {}
 
 bool TFileOutput::Write(std::span<const std::uint8_t> bytes) {
@@ -78,6 +88,14 @@ bool TFileOutput::Close() {
   if (!file_) return false;
   const bool closed = std::fclose(file_.release()) == 0;
   return closed && !failed_;
+}
+
+void RemoveFile(const TPath& path) {
+#ifdef _WIN32
+  _wremove(path.c_str());
+#else
+  std::remove(path.c_str());
+#endif
 }
 
 } // namespace glyforge

@@ -2,10 +2,10 @@
 // spell opens (the wide name on Windows).
 #pragma once
 
+#include "filepath.h"
 #include "streams.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <memory>
 
 namespace glyforge {
@@ -18,7 +18,7 @@ using TFileHandle = std::unique_ptr<std::FILE, TFileCloser>;
 class TFileInput final : public TInput {
 public:
   // Opens for reading in binary mode; check IsOpen().
-  explicit TFileInput(const std::filesystem::path& path);
+  explicit TFileInput(const TPath& path);
   bool IsOpen() const { return file_ != nullptr; }
   std::size_t Read(std::span<std::uint8_t> into) override;
   bool Seek(std::uint64_t offset) override;
@@ -31,7 +31,7 @@ private:
 class TFileOutput final : public TOutput {
 public:
   // Creates the file, or empties an existing one, for writing in binary mode.
-  explicit TFileOutput(const std::filesystem::path& path);
+  explicit TFileOutput(const TPath& path);
   bool IsOpen() const { return file_ != nullptr; }
   bool Write(std::span<const std::uint8_t> bytes) override;
   // Flushes and closes; false when any write failed or the flush did.
@@ -41,5 +41,8 @@ private:
   TFileHandle file_;
   bool failed_ = false;
 };
+
+// Deletes a file; a file that cannot be deleted stays as it is.
+void RemoveFile(const TPath& path);
 
 } // namespace glyforge

@@ -5,8 +5,6 @@
 #include "iconname.h"
 #include "messages.h"
 
-#include <system_error>
-
 namespace glyforge {
 
 int RunGlyforge(std::span<const TArgument> arguments, TConsole& console) {
@@ -39,7 +37,7 @@ int RunGlyforge(std::span<const TArgument> arguments, TConsole& console) {
 
   std::string iconName;
   if (!MakeIconName(bitmap.text, iconName, console)) return 1;
-  const std::filesystem::path iconPath = IconPath(bitmap.path);
+  const TPath iconPath = IconPath(bitmap.path);
   TFileOutput output(iconPath);
   if (!output.IsOpen()) {
     say(TMessage::CannotOpenOutput);
@@ -51,8 +49,7 @@ int RunGlyforge(std::span<const TArgument> arguments, TConsole& console) {
   const bool written = conversion.WriteIconFile(input, output);
   if (!output.Close() || !written) {
     // A disk that fills up leaves no half icon behind.
-    std::error_code ignored;
-    std::filesystem::remove(iconPath, ignored);
+    RemoveFile(iconPath);
     say(TMessage::CannotOpenOutput);
     return 1;
   }

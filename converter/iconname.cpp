@@ -36,10 +36,10 @@ bool MakeIconName(const std::string& argument, std::string& iconName, TConsole& 
   return true;
 }
 
-std::filesystem::path IconPath(const std::filesystem::path& bitmap) {
-  std::filesystem::path::string_type name = bitmap.native();
-  const std::filesystem::path::string_type extension = std::filesystem::path(".ICO").native();
-  name.replace(name.rfind(extension[0]), std::filesystem::path::string_type::npos, extension);
+TPath IconPath(const TPath& bitmap) {
+  TPath name = bitmap.substr(0, bitmap.rfind(TPathChar{'.'}));
+  for (const char c : std::string_view(".ICO"))
+    name += static_cast<TPathChar>(c);
   return name;
 }
 

@@ -3,7 +3,8 @@
 
 #include "console.h"
 
-#include <filesystem>
+#include "filepath.h"
+
 #include <string>
 
 namespace glyforge {
@@ -14,6 +15,6 @@ bool MakeIconName(const std::string& argument, std::string& iconName, TConsole& 
 
 // The same replacement on the path that opens the file. Only for a name that
 // MakeIconName accepted: its last "." is the one that begins ".BMP".
-std::filesystem::path IconPath(const std::filesystem::path& bitmap);
+TPath IconPath(const TPath& bitmap);
 
 } // namespace glyforge

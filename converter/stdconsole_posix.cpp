@@ -17,7 +17,7 @@ void TStdConsole::WriteLine(std::string_view cp932) {
 }
 
 TArgument MakeArgument(const char* argument, bool utf8) {
-  return {utf8 ? Cp932FromUtf8(argument) : std::string(argument), std::filesystem::path(argument)};
+  return {utf8 ? Cp932FromUtf8(argument) : std::string(argument), argument};
 }
 
 bool LocaleIsUtf8() {

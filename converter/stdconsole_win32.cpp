@@ -21,7 +21,7 @@ void TStdConsole::WriteLine(std::string_view cp932) {
 }
 
 TArgument MakeArgument(const wchar_t* argument) {
-  return {Cp932FromWide(argument), std::filesystem::path(argument)};
+  return {Cp932FromWide(argument), argument};
 }
 
 } // namespace glyforge

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 
@@ -56,7 +57,7 @@ protected:
   TLines Run(const std::vector<std::string>& names) {
     std::vector<TArgument> args;
     for (const auto& n : names)
-      args.push_back({n, dir_ / n});
+      args.push_back({n, (dir_ / n).native()});
     TRecordingConsole console;
     status_ = RunGlyforge(args, console);
     return console.lines;

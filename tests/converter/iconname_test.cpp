@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 namespace glyforge::test {
 namespace {
 
@@ -46,8 +48,9 @@ TEST(MakeIconName, NamesAndTheirFate) {
 }
 
 TEST(IconPath, ReplacesFromTheLastDot) {
-  EXPECT_EQ(IconPath("dir.x/logo.bmp"), std::filesystem::path("dir.x/logo.ICO"));
-  EXPECT_EQ(IconPath("a/.BMP"), std::filesystem::path("a/.ICO"));
+  const auto native = [](const char* name) { return std::filesystem::path(name).native(); };
+  EXPECT_EQ(IconPath(native("dir.x/logo.bmp")), native("dir.x/logo.ICO"));
+  EXPECT_EQ(IconPath(native("a/.BMP")), native("a/.ICO"));
 }
 
 } // namespace

@@ -41,12 +41,12 @@ TEST(Messages, Texts) {
 TEST(Messages, ArgumentTextIsCodePage932) {
 #ifdef _WIN32
   const TArgument a = MakeArgument(L"ロゴ.bmp");
-  EXPECT_EQ(a.path.native(), std::wstring(L"ロゴ.bmp"));
+  EXPECT_EQ(a.path, std::wstring(L"ロゴ.bmp"));
   // A character outside code page 932 is one "?", never a "." or "\".
   EXPECT_EQ(MakeArgument(L"\u00E9\u2024x.BMP").text, "??x.BMP");
 #else
   const TArgument a = MakeArgument("ロゴ.bmp", true);
-  EXPECT_EQ(a.path.native(), std::string("ロゴ.bmp"));
+  EXPECT_EQ(a.path, std::string("ロゴ.bmp"));
   EXPECT_EQ(MakeArgument("\xF0\x9F\x98\x80x.BMP", true).text, "?x.BMP");
   EXPECT_EQ(MakeArgument("\x83\x8D.bmp", false).text, "\x83\x8D.bmp");
 #endif
