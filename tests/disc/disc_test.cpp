@@ -127,8 +127,8 @@ TEST_F(Disc, FinishedDiscRunsAsAPlainMenuAndWritesNothing) {
     EXPECT_EQ(WindowText(session.Window()), L"Vornel デモ ディスク");
     for (const auto& [x, y] : {std::pair{40, 40}, std::pair{76, 70}, std::pair{100, 250}}) {
       const COLORREF expected = BitmapPixel(bmp, x, y);
-      EXPECT_TRUE(WaitUntil([&] { return ScreenPixel(session.Window(), x, y) == expected; },
-                            kPatience))
+      EXPECT_TRUE(
+          WaitUntil([&] { return ScreenPixel(session.Window(), x, y) == expected; }, kPatience))
           << "picture pixel " << x << "," << y << ": " << std::hex
           << ScreenPixel(session.Window(), x, y) << " instead of " << expected;
     }
@@ -136,7 +136,8 @@ TEST_F(Disc, FinishedDiscRunsAsAPlainMenuAndWritesNothing) {
     const auto records = WaitRecords(folder_);
     ASSERT_EQ(records.size(), 1u);
     std::wstring document = records[0].Arguments();
-    if (document.size() >= 2 && document.front() == L'"') document = document.substr(1, document.size() - 2);
+    if (document.size() >= 2 && document.front() == L'"')
+      document = document.substr(1, document.size() - 2);
     EXPECT_TRUE(SamePath(document, L"R:\\docs\\intro.txt")) << Utf8(document);
 
     session.RightClick(session.Window());
