@@ -1,9 +1,10 @@
 # Helpers shared by every test folder.
 #
-# vornel_add_gtest(<target> SOURCES ... [LIBS ...] [SERIAL])
+# vornel_add_gtest(<target> SOURCES ... [LIBS ...] [FIXTURES ...] [SERIAL])
 #   Builds a GoogleTest executable and registers its tests. In the Windows
 #   builds the tests run under Wine and need the shared Wine session that the
 #   "wine" fixture starts and stops; SERIAL keeps focus-dependent tests apart.
+#   FIXTURES names further ctest fixtures the tests need.
 #
 # Each test case is a ctest test of its own, except where VORNEL_TEST_PER_PROGRAM
 # is on: then each program is one ctest test that runs all its cases in one
@@ -12,7 +13,7 @@
 option(VORNEL_TEST_PER_PROGRAM "One ctest test per GoogleTest program" OFF)
 
 function(vornel_add_gtest target)
-  cmake_parse_arguments(arg "SERIAL" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(arg "SERIAL" "" "SOURCES;LIBS;FIXTURES" ${ARGN})
   add_executable(${target} ${arg_SOURCES})
   target_link_libraries(${target} PRIVATE ${arg_LIBS} GTest::gtest_main)
   set(props TIMEOUT 300)
@@ -25,7 +26,18 @@ function(vornel_add_gtest target)
   if(VORNEL_TEST_PER_PROGRAM)
     add_test(NAME ${target} COMMAND ${target} --gtest_brief=1)
     set_tests_properties(${target} PROPERTIES ${props})
+    set_property(TEST ${target} APPEND PROPERTY FIXTURES_REQUIRED ${arg_FIXTURES})
   else()
+    if(arg_FIXTURES)
+      # A list value goes through the discovery script as one escaped text.
+      list(REMOVE_ITEM props FIXTURES_REQUIRED wine)
+      set(fixtures ${arg_FIXTURES})
+      if(CMAKE_CROSSCOMPILING)
+        list(APPEND fixtures wine)
+      endif()
+      list(JOIN fixtures "\\;" fixtures)
+      list(APPEND props FIXTURES_REQUIRED "${fixtures}")
+    endif()
     # The cases carry names of their own: the parameter's bytes would only
     # widen every line of ctest's report.
     gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120

@@ -54,6 +54,3 @@ protected:
 
   std::filesystem::path folder_;
 };
-
-// Whether two paths name the same file, as Windows compares names.
-bool SamePath(const std::wstring& a, const std::wstring& b);

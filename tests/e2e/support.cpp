@@ -63,6 +63,10 @@ bool IsReadOnly(const fs::path& file) {
   return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY);
 }
 
+bool SamePath(const std::wstring& a, const std::wstring& b) {
+  return CompareStringOrdinal(a.c_str(), -1, b.c_str(), -1, TRUE) == CSTR_EQUAL;
+}
+
 void RemoveTree(const fs::path& folder) {
   std::error_code error;
   if (!fs::exists(folder, error)) return;

@@ -31,6 +31,8 @@ std::string ReadBytes(const std::filesystem::path& file);
 void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 void SetReadOnly(const std::filesystem::path& file, bool readOnly);
 bool IsReadOnly(const std::filesystem::path& file);
+// Whether two paths name the same file, as Windows compares names.
+bool SamePath(const std::wstring& a, const std::wstring& b);
 // Removes a folder tree, read-only files included.
 void RemoveTree(const std::filesystem::path& folder);
 

@@ -1,5 +1,6 @@
 // The launcher window: what the menu file puts on it, the pop-up menu, the
 // read-me, and every way of closing.
+#include "association.h"
 #include "e2e_test.h"
 
 namespace {
@@ -136,64 +137,11 @@ const TPopupCase kPopupCases[] = {
 INSTANTIATE_TEST_SUITE_P(E2E, Popup, testing::ValuesIn(kPopupCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Makes the shell open .html documents with the recorder while it lives, so
-// that the read-me's path and show code can be seen. The shell of this Wine
-// reads associations from the classes root only; what was there before comes
-// back afterwards.
-class THtmlAssociation {
-public:
-  explicit THtmlAssociation(const fs::path& recorder) {
-    DWORD disposition = 0;
-    Check(RegCreateKeyExW(HKEY_CLASSES_ROOT, L".html", 0, nullptr, 0,
-                          KEY_QUERY_VALUE | KEY_SET_VALUE, nullptr, extension_.put(),
-                          &disposition) == ERROR_SUCCESS,
-          "cannot open the .html association");
-    created_ = disposition == REG_CREATED_NEW_KEY;
-    if (!created_) {
-      wchar_t value[256] = {};
-      DWORD size = sizeof value - sizeof(wchar_t);
-      hadValue_ = RegQueryValueExW(extension_.get(), nullptr, nullptr, nullptr,
-                                   reinterpret_cast<BYTE*>(value), &size) == ERROR_SUCCESS;
-      previous_ = value;
-    }
-    SetDefault(extension_.get(), L"VornelTest.html");
-    TRegKey command;
-    Check(RegCreateKeyExW(HKEY_CLASSES_ROOT, L"VornelTest.html\\shell\\open\\command", 0, nullptr,
-                          0, KEY_SET_VALUE, nullptr, command.put(), nullptr) == ERROR_SUCCESS,
-          "cannot create the test's .html handler");
-    SetDefault(command.get(), L"\"" + recorder.wstring() + L"\" \"%1\"");
-  }
-  THtmlAssociation(const THtmlAssociation&) = delete;
-  THtmlAssociation& operator=(const THtmlAssociation&) = delete;
-  ~THtmlAssociation() {
-    RegDeleteTreeW(HKEY_CLASSES_ROOT, L"VornelTest.html");
-    if (created_) {
-      RegDeleteTreeW(HKEY_CLASSES_ROOT, L".html");
-    } else if (hadValue_) {
-      SetDefault(extension_.get(), previous_);
-    } else {
-      RegDeleteValueW(extension_.get(), nullptr);
-    }
-  }
-
-private:
-  static bool SetDefault(HKEY key, const std::wstring& value) {
-    const auto bytes = static_cast<DWORD>((value.size() + 1) * sizeof(wchar_t));
-    return RegSetValueExW(key, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
-                          bytes) == ERROR_SUCCESS;
-  }
-
-  TRegKey extension_;
-  bool created_ = false;
-  bool hadValue_ = false;
-  std::wstring previous_;
-};
-
 using E2EReadMe = TE2ETest;
 
 TEST_F(E2EReadMe, OpensVornelHtmlMaximisedFromTheProgramFolder) {
   WriteBytes(Path(L"vornel.html"), "<html><body>read me</body></html>\r\n");
-  const THtmlAssociation association(Recorder());
+  const TAssociation association(L".html", Recorder());
   TSession session(folder_, L"");
   session.RightClick(session.Window());
   session.ChoosePopupItem(kReadMeItem);

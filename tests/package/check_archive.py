@@ -1,0 +1,81 @@
+#!/usr/bin/env python3
+"""Makes the release archive with CPack, checks what it holds and unpacks it
+into a fresh folder for the tests that run the packaged programs.
+
+    check_archive.py BUILD NAME VORNEL.EXE GLYFORGE.EXE OUT
+"""
+import re
+import shutil
+import stat
+import subprocess
+import sys
+import zipfile
+from pathlib import Path
+
+SOURCE = Path(__file__).resolve().parents[2]
+# Every key of the menu file, which the guide must explain.
+KEYS = ["Title", "Width", "Height", "Color", "Image", "ImageLeft", "ImageTop", "HideBar", "Icon",
+        "FontName", "FontSize", "FontCharset", "FontStyle", "NoEdit",
+        "Left", "Top", "TabOrder", "Caption", "Command", "Param", "Visible", "Show", "Exit",
+        "MsgFlag", "MsgText", "Hint"]
+failures = []
+
+
+def check(condition, what):
+    if not condition:
+        failures.append(what)
+
+
+def main(build, name, vornel, glyforge, out):
+    build, out = Path(build), Path(out)
+    if out.exists():
+        shutil.rmtree(out)
+    dist = out / "dist"
+    subprocess.run(["cpack", "--config", str(build / "CPackConfig.cmake"), "-B", str(dist)],
+                   check=True, stdout=subprocess.DEVNULL)
+    archive = dist / f"{name}.zip"
+    check(archive.is_file(), f"no {archive.name}")
+    with zipfile.ZipFile(archive) as z:
+        entries = {i.filename: i for i in z.infolist()}
+        print(f"{archive.name}:")
+        for i in z.infolist():
+            print(f"  {i.file_size:>9}  {i.filename}")
+        expected = {f"{name}/{f}" for f in ("Vornel.exe", "GLYFORGE.EXE", "Vornel.dat", "vornel.html")}
+        check(set(entries) == expected, f"entries {sorted(entries)}")
+        read = lambda f: z.read(f"{name}/{f}")  # noqa: E731
+        check(read("Vornel.exe") == Path(vornel).read_bytes(), "Vornel.exe is not the build's")
+        check(read("GLYFORGE.EXE") == Path(glyforge).read_bytes(), "GLYFORGE.EXE is not the build's")
+
+        # The starter menu: its source in Shift-JIS with CR LF, writable.
+        menu = read("Vornel.dat")
+        source = (SOURCE / "package" / "Vornel.ini").read_text("utf-8").splitlines()
+        made = "".join(l + "\r\n" for l in source if not l.startswith(";")).encode("cp932")
+        check(menu == made, "Vornel.dat is not the starter menu in Shift-JIS with CR LF")
+        info = entries.get(f"{name}/Vornel.dat")
+        if info:
+            check(info.external_attr >> 16 & stat.S_IWUSR, "Vornel.dat is packed without write permission")
+            check(not info.external_attr & 1, "Vornel.dat carries the read-only attribute")
+
+        # The guide: its character set declared where browsers look for it.
+        guide = read("vornel.html")
+        text = guide.decode("utf-8")
+        check(re.search(rb'<meta[^>]+charset=["\']?utf-8', guide[:1024], re.I) is not None,
+              "vornel.html declares no charset in its first 1024 bytes")
+        check('lang="ja"' in text, "vornel.html is not marked as Japanese")
+        for key in KEYS:
+            check(f"<code>{key}</code>" in text, f"the guide does not explain the key {key}")
+        for needed in ("お読み下さい", "NoEdit=1", "GLYFORGE", ".\\", "Vornel.dat", "autorun.inf",
+                       "Joliet", "各ﾎﾞﾀﾝの設定 ...", "書き込みできる"):
+            check(needed in text, f"the guide does not mention {needed!r}")
+
+        # A fresh folder, as an author unpacks the download.
+        z.extractall(out / "unpacked")
+    folder = out / "unpacked" / name
+    check((folder / "Vornel.dat").stat().st_mode & stat.S_IWUSR, "unpacked Vornel.dat not writable")
+    for f in failures:
+        print("FAIL:", f)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(*sys.argv[1:]))
