@@ -26,9 +26,9 @@ add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 # Each test starts its own launcher and clicks, right-clicks and closes it;
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
-  SOURCES e2e_test.cpp session.cpp support.cpp
-          launch_test.cpp window_test.cpp menufile_test.cpp keyboard_test.cpp
+  SOURCES e2e_test.cpp launch_test.cpp window_test.cpp menufile_test.cpp keyboard_test.cpp
           demo_test.cpp
+  LIBS e2e_support
   SERIAL)
 target_include_directories(e2e_driver PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 add_dependencies(e2e_driver Vornel e2e_recorder e2e_demo_disc)
