@@ -5,7 +5,15 @@
 #include <vector>
 
 #ifdef _WIN32
+#include <windows.h>
+
 int wmain(int argc, wchar_t** argv) {
+  // DLLs loaded on demand come from the system folder only, never from the
+  // program's own. Looked up: a Windows 7 without update KB2533623 lacks it.
+  if (const auto set = reinterpret_cast<BOOL(WINAPI*)(DWORD)>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories"))))
+    set(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  SetDllDirectoryW(L"");
   glyforge::TStdConsole console;
   std::vector<glyforge::TArgument> arguments;
   for (int i = 1; i < argc; ++i)

@@ -19,6 +19,13 @@ void __verbose_terminate_handler() {
 } // namespace __gnu_cxx
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
+  // DLLs loaded on demand come from the system folder only, never from the
+  // program's own, which on a stick or in a download others can write to.
+  // Looked up: a Windows 7 without update KB2533623 lacks the call.
+  if (const auto set = reinterpret_cast<BOOL(WINAPI*)(DWORD)>(reinterpret_cast<void (*)()>(
+          GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "SetDefaultDllDirectories"))))
+    set(LOAD_LIBRARY_SEARCH_SYSTEM32);
+  SetDllDirectoryW(L"");
   Application.Initialize();
   // The default window title and the heading of error boxes until the menu's
   // own title replaces it.
