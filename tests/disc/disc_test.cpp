@@ -15,29 +15,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// Marks the drives as CD-ROM drives in Wine's registry while it lives (the
-// setting a session started afterwards takes).
-class TCdromDrives {
-public:
-  TCdromDrives() {
-    Check(RegCreateKeyExW(HKEY_LOCAL_MACHINE, L"Software\\Wine\\Drives", 0, nullptr, 0,
-                          KEY_SET_VALUE, nullptr, key_.put(), nullptr) == ERROR_SUCCESS,
-          "cannot open Wine's drive settings");
-    for (const wchar_t* drive : {L"r:", L"s:"})
-      RegSetValueExW(key_.get(), drive, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"cdrom"),
-                     sizeof L"cdrom");
-  }
-  TCdromDrives(const TCdromDrives&) = delete;
-  TCdromDrives& operator=(const TCdromDrives&) = delete;
-  ~TCdromDrives() {
-    for (const wchar_t* drive : {L"r:", L"s:"})
-      RegDeleteValueW(key_.get(), drive);
-  }
-
-private:
-  TRegKey key_;
-};
-
 // Every file and folder on a drive with its size and time of last change.
 using TSnapshot = std::map<std::wstring, std::tuple<bool, uintmax_t, fs::file_time_type>>;
 
@@ -92,16 +69,13 @@ protected:
   // The recorder stands outside the disc, so that its log lands there.
   fs::path Recorder() const { return folder_ / L"recorder.exe"; }
 
-  TCdromDrives drives_;
   fs::path folder_;
 };
 
 TEST_F(Disc, IsAReadOnlyCdromWithItsAutorun) {
   for (const wchar_t* root : {L"R:\\", L"S:\\"}) {
     SCOPED_TRACE(Utf8(root));
-    // Wine's mount manager reads the drive types when its session starts, so
-    // in a running session the drive exists but keeps the type of its folder.
-    EXPECT_NE(GetDriveTypeW(root), static_cast<UINT>(DRIVE_NO_ROOT_DIR));
+    EXPECT_EQ(GetDriveTypeW(root), static_cast<UINT>(DRIVE_CDROM));
     EXPECT_TRUE(IsReadOnly(fs::path(root) / L"Vornel.dat"));
     // Windows reads autorun.inf through the profile functions, which take a
     // file that begins with the UTF-16 LE byte-order mark as UTF-16.

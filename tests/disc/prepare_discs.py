@@ -7,9 +7,9 @@
 Two discs, both the demo disc as demo/stage lays it out with Vornel.exe: R:
 the finished one, whose menu file sets NoEdit=1, and S: the same without it.
 Each image is read back with isoinfo (label, every name and size against the
-folder it came from), extracted with its files read-only, and linked as a
-drive of the Wine prefix PREFIX (the test program marks the drives as CD-ROM
-drives in Wine's registry)."""
+folder it came from), extracted with its files read-only, and put in the
+CD-ROM drives that scripts/wine-run gives every prefix: their folders beside
+the prefix PREFIX are linked to the extracted discs."""
 import filecmp
 import os
 import shutil
@@ -29,11 +29,16 @@ def fail(what):
     sys.exit(1)
 
 
+def drive_folder(prefix, letter):
+    return Path(prefix).parent / "drives" / letter[0]
+
+
 def unmount(prefix):
     for letter in DRIVES:
-        link = Path(prefix) / "dosdevices" / letter
-        if link.is_symlink():
-            link.unlink()
+        folder = drive_folder(prefix, letter)
+        if folder.is_symlink():
+            folder.unlink()
+        folder.mkdir(parents=True, exist_ok=True)
 
 
 def same_tree(a, b):
@@ -96,10 +101,16 @@ def main(argv):
         subprocess.run(["chmod", "-R", "u+w", str(out)], check=True)
         shutil.rmtree(out)
     out.mkdir(parents=True)
-    unmount(prefix)
     for letter, name in DRIVES.items():
         extracted = make_disc(name, vornel, out, no_edit=name == "finished")
-        (prefix / "dosdevices" / letter).symlink_to(extracted.resolve())
+        if not (prefix / "dosdevices" / letter).is_symlink():
+            fail(f"the prefix {prefix} has no drive {letter} (scripts/wine-run makes it)")
+        folder = drive_folder(prefix, letter)
+        if folder.is_symlink():
+            folder.unlink()
+        else:
+            folder.rmdir()
+        folder.symlink_to(extracted.resolve())
     return 0
 
 
