@@ -1,10 +1,10 @@
 // The launcher's main routine: the application, the launcher window first,
 // then the editor dialogs, then the message loop.
-#include "DeBtn.h"
-#include "Deform.h"
-#include "UAbout.h"
-#include "UMain.h"
-#include "UTabord.h"
+#include "forms/DeBtn.h"
+#include "forms/Deform.h"
+#include "forms/UAbout.h"
+#include "forms/UMain.h"
+#include "forms/UTabord.h"
 
 #include <cstdlib>
 

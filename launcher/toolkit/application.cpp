@@ -1,6 +1,6 @@
-#include "application.h"
+#include "toolkit/application.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 // and the standard error box.
 #pragma once
 
-#include "forms.h"
+#include "toolkit/forms.h"
 
 #include <exception>
 #include <memory>

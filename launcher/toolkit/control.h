@@ -13,7 +13,7 @@
 // all exceptions and shows them in the standard error box.
 #pragma once
 
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
 #include <functional>
 #include <span>

@@ -1,9 +1,9 @@
-#include "dispatch.h"
+#include "toolkit/dispatch.h"
 
-#include "application.h"
-#include "control.h"
-#include "errors.h"
-#include "text.h"
+#include "toolkit/application.h"
+#include "toolkit/control.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 

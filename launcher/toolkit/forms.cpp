@@ -1,9 +1,9 @@
-#include "forms.h"
+#include "toolkit/forms.h"
 
-#include "application.h"
-#include "buttons.h"
-#include "errors.h"
-#include "text.h"
+#include "toolkit/application.h"
+#include "toolkit/buttons.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 #include <windowsx.h>

@@ -10,8 +10,8 @@
 //   }
 #pragma once
 
-#include "control.h"
-#include "menus.h"
+#include "toolkit/control.h"
+#include "toolkit/menus.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 // What the browse button stores for a file chosen on another drive than the
 // program's, or on a drive whose letter differs only in case.
-#include "paths.h"
+#include "core/paths.h"
 
 #include <gtest/gtest.h>
 

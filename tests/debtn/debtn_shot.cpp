@@ -4,8 +4,8 @@
 #include "modal_script.h"
 #include "picture.h"
 
-#include "DeBtn.h"
-#include "UMain.h"
+#include "forms/DeBtn.h"
+#include "forms/UMain.h"
 
 #include <windows.h>
 

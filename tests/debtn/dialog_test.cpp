@@ -2,7 +2,7 @@
 // through its controls from inside its modal loop.
 #include "launcher_folder.h"
 
-#include "DeBtn.h"
+#include "forms/DeBtn.h"
 
 #include <commctrl.h>
 

@@ -2,9 +2,9 @@
 // own loops.
 #include "modal_script.h"
 
-#include "application.h"
-#include "colordialog.h"
-#include "fontdialog.h"
+#include "toolkit/application.h"
+#include "toolkit/colordialog.h"
+#include "toolkit/fontdialog.h"
 
 #include <gtest/gtest.h>
 

@@ -2,8 +2,8 @@
 // with its default settings, as a Windows bitmap file: deform_shot FILE.
 #include "picture.h"
 
-#include "Deform.h"
-#include "UMain.h"
+#include "forms/Deform.h"
+#include "forms/UMain.h"
 
 #include <windows.h>
 

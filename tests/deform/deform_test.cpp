@@ -2,10 +2,10 @@
 // test, the dialog driven from inside its modal loop and the choosers' loops.
 #include "launcher_folder.h"
 
-#include "Deform.h"
-#include "UMain.h"
-#include "inttext.h"
-#include "text.h"
+#include "forms/Deform.h"
+#include "forms/UMain.h"
+#include "core/inttext.h"
+#include "toolkit/text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "launcher_fixture.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 

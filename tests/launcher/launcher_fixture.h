@@ -2,7 +2,7 @@
 // folder, and the means to look at it the way the system sees it.
 #pragma once
 
-#include "UMain.h"
+#include "forms/UMain.h"
 #include "helpers.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // The launcher's pop-up menu: its items, and when a right click opens it.
 #include "launcher_fixture.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // What the tests read from forms the way the system sees them.
 #pragma once
 
-#include "forms.h"
-#include "pages.h"
+#include "toolkit/forms.h"
+#include "toolkit/pages.h"
 
 #include <windows.h>
 

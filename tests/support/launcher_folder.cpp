@@ -1,6 +1,6 @@
 #include "launcher_folder.h"
 
-#include "inifile.h"
+#include "core/inifile.h"
 
 #include <fstream>
 #include <iterator>

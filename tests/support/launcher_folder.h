@@ -5,7 +5,7 @@
 
 #include "modal_script.h"
 
-#include "UMain.h"
+#include "forms/UMain.h"
 
 #include <gtest/gtest.h>
 

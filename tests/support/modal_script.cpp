@@ -1,7 +1,7 @@
 #include "modal_script.h"
 
-#include "forms.h"
-#include "text.h"
+#include "toolkit/forms.h"
+#include "toolkit/text.h"
 
 #include <string_view>
 #include <utility>

@@ -3,8 +3,8 @@
 #include "form_readers.h"
 #include "launcher_folder.h"
 
-#include "UAbout.h"
-#include "aboutmem.h"
+#include "forms/UAbout.h"
+#include "core/aboutmem.h"
 
 #include <commctrl.h>
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "bmpfields.h"
-#include "dlgpictures.h"
+#include "core/dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
 #include "toolkit/errors.h"
 

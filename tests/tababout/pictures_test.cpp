@@ -6,7 +6,7 @@
 #include <span>
 
 #include "bmpfields.h"
-#include "dlgpictures.h"
+#include "core/dlgpictures.h"
 
 namespace {
 

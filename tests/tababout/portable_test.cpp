@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "aboutmem.h"
-#include "tabordlist.h"
+#include "core/aboutmem.h"
+#include "core/tabordlist.h"
 
 namespace {
 

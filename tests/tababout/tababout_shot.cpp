@@ -4,9 +4,9 @@
 // and aboutfile.bmp.
 #include "picture.h"
 
-#include "UAbout.h"
-#include "UMain.h"
-#include "UTabord.h"
+#include "forms/UAbout.h"
+#include "forms/UMain.h"
+#include "forms/UTabord.h"
 
 #include <windows.h>
 

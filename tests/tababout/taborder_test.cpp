@@ -3,7 +3,7 @@
 #include "form_readers.h"
 #include "launcher_folder.h"
 
-#include "UTabord.h"
+#include "forms/UTabord.h"
 
 #include <array>
 #include <string>

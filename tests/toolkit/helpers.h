@@ -2,7 +2,7 @@
 // modal loops from a thread timer, and picture files written on the fly.
 #pragma once
 
-#include "toolkit.h"
+#include "toolkit/toolkit.h"
 
 #include <filesystem>
 #include <functional>
