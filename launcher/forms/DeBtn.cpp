@@ -1,8 +1,8 @@
 #include "forms/DeBtn.h"
 
 #include "forms/UMain.h"
+#include "forms/browse.h"
 #include "core/inttext.h"
-#include "core/paths.h"
 
 #include <algorithm>
 #include <array>
@@ -27,7 +27,7 @@ constexpr const char* kExitCommand = "終了ｺﾏﾝﾄﾞ";
 
 } // namespace
 
-TForm3::TForm3() : TForm(kDesign) {
+TForm3::TForm3(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   // Rows in focus order. Edit1's design text is a caption, so that an empty
   // caption shown first is a change and gets refilled like any other.
   const TControlRow rows[] = {
@@ -108,7 +108,7 @@ TForm3::TForm3() : TForm(kDesign) {
   OnShow = [this] { FormShow(); };
 
   Form3 = this;
-  if (Form1) Form1->mnuButton.OnClick = [] { Form1->mnuButtonClick(); };
+  launcher.mnuButton.OnClick = [&launcher] { launcher.mnuButtonClick(); };
   DoCreate();
 }
 
@@ -121,7 +121,7 @@ void TForm1::mnuButtonClick() {
 
 void TForm3::FormCreate() {
   Ready = false;
-  OpenDialog1.InitialDir = LauncherProgramFolder();
+  OpenDialog1.InitialDir = Launcher.ProgramFolder();
   SetCaption("各ﾎﾞﾀﾝの設定");
   Current = 1;
 }
@@ -130,7 +130,7 @@ void TForm3::FormShow() {
   Ready = true;
   ListBox1.Clear();
   for (int n = 1; n <= kCommandCount; ++n)
-    ListBox1.Add(Form1->Commands[n].Caption);
+    ListBox1.Add(Launcher.Commands[n].Caption);
   ListBox1.SetItemIndex(Current - 1);
   UpdateList();
 }
@@ -231,10 +231,6 @@ void TForm3::RadioGroup1Click() {
 }
 
 void TForm3::Button1Click() {
-  if (!OpenDialog1.Execute()) return;
-  const std::string chosen = OpenDialog1.FileName;
-  Edit6.SetText(MakeProgramRelative(chosen, TextFromPath(LauncherProgramFolder())));
-  // The folder comes from the wide path, keeping its last separator: a trail
-  // byte of a double-byte character can equal the backslash.
-  OpenDialog1.InitialDir = PathFromText(chosen).remove_filename();
+  if (const auto stored = BrowseForFile(OpenDialog1, Launcher.ProgramFolder()))
+    Edit6.SetText(*stored);
 }

@@ -13,7 +13,8 @@ class TForm1;
 
 class TForm3 : public TForm {
 public:
-  TForm3();
+  // Made after the launcher window, whose pop-up item it wires to itself.
+  explicit TForm3(TForm1& launcher);
 
   TListBox ListBox1;
   TGroupBox GroupBox2;
@@ -80,6 +81,9 @@ private:
   TCommands Commands;
   // False until the first showing: the numeric fields store nothing before.
   bool Ready = false;
+
+  // The launcher window this dialog edits; it outlives the dialog.
+  TForm1& Launcher;
 };
 
 extern TForm3* Form3;

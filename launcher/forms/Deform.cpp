@@ -1,8 +1,8 @@
 #include "forms/Deform.h"
 
 #include "forms/UMain.h"
+#include "forms/browse.h"
 #include "core/inttext.h"
-#include "core/paths.h"
 
 TForm2* Form2 = nullptr;
 
@@ -22,7 +22,7 @@ std::string ColorText(TColor color) {
 
 } // namespace
 
-TForm2::TForm2() : TForm(kDesign) {
+TForm2::TForm2(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   // Rows in focus order; the labels and the disabled swatch take no focus.
   const TControlRow rows[] = {
       {Label1, "Label1", "ﾀｲﾄﾙの文字列：", 16, 16, 84, 12},
@@ -85,7 +85,7 @@ TForm2::TForm2() : TForm(kDesign) {
   OnDestroy = [this] { FormDestroy(); };
 
   Form2 = this;
-  if (Form1) Form1->mnuForm.OnClick = [] { Form1->mnuFormClick(); };
+  launcher.mnuForm.OnClick = [&launcher] { launcher.mnuFormClick(); };
   DoCreate();
 }
 
@@ -94,22 +94,22 @@ TForm2::~TForm2() {
 }
 
 void TForm2::FormCreate() {
-  ButtonFont.emplace(Form1->Font());
-  OpenDialog1.InitialDir = LauncherProgramFolder();
+  ButtonFont.emplace(Launcher.Font());
+  OpenDialog1.InitialDir = Launcher.ProgramFolder();
 }
 
 void TForm2::FormShow() {
-  FontDialog1.Font = Form1->Font();
-  *ButtonFont = Form1->Font();
-  Edit1.SetText(Form1->Caption());
-  Edit2.SetText(IntToStr(Form1->ClientWidth()));
-  Edit3.SetText(IntToStr(Form1->ClientHeight()));
-  ShowColor(Form1->Color());
-  Edit5.SetText(Form1->ImageFile);
-  Edit6.SetText(IntToStr(Form1->ImageLeft));
-  Edit7.SetText(IntToStr(Form1->ImageTop));
-  Edit8.SetText(Form1->IconFile);
-  CheckBox1.SetChecked(Form1->HideBar);
+  FontDialog1.Font = Launcher.Font();
+  *ButtonFont = Launcher.Font();
+  Edit1.SetText(Launcher.Caption());
+  Edit2.SetText(IntToStr(Launcher.ClientWidth()));
+  Edit3.SetText(IntToStr(Launcher.ClientHeight()));
+  ShowColor(Launcher.Color());
+  Edit5.SetText(Launcher.ImageFile);
+  Edit6.SetText(IntToStr(Launcher.ImageLeft));
+  Edit7.SetText(IntToStr(Launcher.ImageTop));
+  Edit8.SetText(Launcher.IconFile);
+  CheckBox1.SetChecked(Launcher.HideBar);
 }
 
 void TForm2::FormHide() {
@@ -136,7 +136,7 @@ void TForm2::ShowColor(TColor color) {
 
 void TForm2::Button1Click() {
   // Always from the launcher's colour, not from one chosen earlier.
-  ColorDialog1.Color = Form1->Color();
+  ColorDialog1.Color = Launcher.Color();
   if (!ColorDialog1.Execute()) return;
   FormColor = ColorDialog1.Color;
   ShowColor(ColorDialog1.Color);
@@ -147,11 +147,7 @@ void TForm2::Button3Click() {
 }
 
 void TForm2::Browse(TOpenDialog& dialog, TEdit& field) {
-  if (!dialog.Execute()) return;
-  field.SetText(MakeProgramRelative(dialog.FileName, TextFromPath(LauncherProgramFolder())));
-  // The folder comes from the wide path: a trail byte of a double-byte
-  // character can equal the backslash.
-  dialog.InitialDir = PathFromText(dialog.FileName).parent_path();
+  if (const auto stored = BrowseForFile(dialog, Launcher.ProgramFolder())) field.SetText(*stored);
 }
 
 void TForm2::Button2Click() {

@@ -16,7 +16,8 @@ class TForm1;
 
 class TForm2 : public TForm {
 public:
-  TForm2();
+  // Made after the launcher window, whose pop-up item it wires to itself.
+  explicit TForm2(TForm1& launcher);
   ~TForm2() override;
 
   TLabel Label1;
@@ -79,6 +80,9 @@ private:
   // Whether the last closing collected every field: a field that held no
   // integer leaves the values half collected, and the launcher applies none.
   bool Collected = false;
+
+  // The launcher window this dialog edits; it outlives the dialog.
+  TForm1& Launcher;
 };
 
 extern TForm2* Form2;

@@ -38,7 +38,7 @@ std::string LocaleThousandsSeparator() {
   return Narrow(separator);
 }
 
-TAboutBox::TAboutBox() : TForm(kDesign) {
+TAboutBox::TAboutBox(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   // Rows in focus order: OK first, so Enter closes the box at once.
   const TControlRow rows[] = {
       {OKButton, "OKButton", "OK", 264, 192, 67, 25},
@@ -81,7 +81,7 @@ TAboutBox::TAboutBox() : TForm(kDesign) {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormCreate(); };
   AboutBox = this;
-  if (Form1) Form1->About1.OnClick = [] { Form1->About1Click(); };
+  launcher.About1.OnClick = [&launcher] { launcher.About1Click(); };
   DoCreate();
 }
 
@@ -95,8 +95,8 @@ void TAboutBox::FormCreate() {
   FreeRes.SetCaption(FormatMemoryLoad(figures.MemoryLoad));
   Panel1.SetCaption("");
   Label1.SetCaption("Tavrelix");
-  if (!Form1 || !Form1->IniFile) return; // the launcher has closed its menu file
-  const std::filesystem::path& file = Form1->IniFile->FileName();
+  if (!Launcher.IniFile) return; // the launcher has closed its menu file
+  const std::filesystem::path& file = Launcher.IniFile->FileName();
   TabSheet2.SetCaption(TextFromPath(file));
   // The system's own test: the library's file-status call would bring its
   // whole file-operations part, streams included, into the program.

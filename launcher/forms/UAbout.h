@@ -8,9 +8,12 @@
 
 #include <functional>
 
+class TForm1;
+
 class TAboutBox : public TForm {
 public:
-  TAboutBox();
+  // Made after the launcher window, whose pop-up item it wires to itself.
+  explicit TAboutBox(TForm1& launcher);
   ~TAboutBox() override;
 
   TButton OKButton;
@@ -37,6 +40,10 @@ public:
   // Where the memory figures come from: the platform's memory status, unless a
   // test puts a stand-in here.
   std::function<TMemoryFigures()> ReadMemoryFigures;
+
+private:
+  // The launcher window this dialog edits; it outlives the dialog.
+  TForm1& Launcher;
 };
 
 extern TAboutBox* AboutBox;

@@ -221,7 +221,4 @@ void TForm1::mnuReadMeClick() {
   OpenReadMe(programFolder_, Services);
 }
 
-std::filesystem::path LauncherProgramFolder() {
-  if (Form1) return Form1->ProgramFolder();
-  return ::ProgramFolder(TLauncherStart::FromProcess().Executable);
-}
+

@@ -124,6 +124,3 @@ private:
 
 extern TForm1* Form1;
 
-// The launcher's program folder, for the dialogs' browse buttons: Form1's, or
-// the running program's while there is no launcher window.
-std::filesystem::path LauncherProgramFolder();

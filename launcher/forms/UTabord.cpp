@@ -27,7 +27,7 @@ const TFormDesign kDesign = {"TTabOrdDlg",
 
 } // namespace
 
-TTabOrdDlg::TTabOrdDlg() : TForm(kDesign) {
+TTabOrdDlg::TTabOrdDlg(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   // Rows in focus order: OK, Cancel, the list; the arrows take no focus.
   const TControlRow rows[] = {
       {OKBtn, "OKBtn", "OK", 252, 8, 75, 25},
@@ -49,7 +49,7 @@ TTabOrdDlg::TTabOrdDlg() : TForm(kDesign) {
   SBDown.OnClick = [this] { SBDownClick(); };
   OnShow = [this] { FormShow(); };
   TabOrdDlg = this;
-  if (Form1) Form1->mnuTab.OnClick = [] { Form1->mnuTabClick(); };
+  launcher.mnuTab.OnClick = [&launcher] { launcher.mnuTabClick(); };
   DoCreate();
 }
 
@@ -61,8 +61,8 @@ void TTabOrdDlg::FormShow() {
   std::array<std::string, kCommandCount> captions;
   std::array<TTabButton, kCommandCount> buttons;
   for (int j = 1; j <= kCommandCount; ++j) {
-    captions[j - 1] = Form1->Buttons[j]->Caption();
-    buttons[j - 1] = {Form1->Buttons[j]->TabOrder(), captions[j - 1]};
+    captions[j - 1] = Launcher.Buttons[j]->Caption();
+    buttons[j - 1] = {Launcher.Buttons[j]->TabOrder(), captions[j - 1]};
   }
   ListBox1.Clear();
   for (const std::string& line : TabOrderLines(buttons))

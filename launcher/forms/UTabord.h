@@ -5,9 +5,12 @@
 
 #include "toolkit/toolkit.h"
 
+class TForm1;
+
 class TTabOrdDlg : public TForm {
 public:
-  TTabOrdDlg();
+  // Made after the launcher window, whose pop-up item it wires to itself.
+  explicit TTabOrdDlg(TForm1& launcher);
   ~TTabOrdDlg() override;
 
   TListBox ListBox1;
@@ -19,6 +22,10 @@ public:
   void FormShow();
   void SBUpClick();
   void SBDownClick();
+
+private:
+  // The launcher window this dialog edits; it outlives the dialog.
+  TForm1& Launcher;
 };
 
 extern TTabOrdDlg* TabOrdDlg;

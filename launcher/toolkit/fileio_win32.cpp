@@ -1,6 +1,8 @@
-// The platform file operations on Windows: wide paths throughout, texts in code
-// page 932 converted explicitly (never through the ANSI code page).
+// The core's file operations on Windows: wide paths throughout, texts in code
+// page 932 through the toolkit's one conversion (never the ANSI code page).
 #include "core/fileio.h"
+#include "toolkit/handles.h"
+#include "toolkit/text.h"
 
 #include <windows.h>
 
@@ -9,27 +11,16 @@
 
 namespace {
 
-// Closes a file handle when it goes out of scope.
-class THandle {
-public:
-  explicit THandle(HANDLE handle) : handle_(handle) {}
-  THandle(const THandle&) = delete;
-  THandle& operator=(const THandle&) = delete;
-  THandle(THandle&& other) noexcept : handle_(std::exchange(other.handle_, INVALID_HANDLE_VALUE)) {}
-  ~THandle() {
-    if (Valid()) CloseHandle(handle_);
-  }
-  bool Valid() const { return handle_ != INVALID_HANDLE_VALUE; }
-  HANDLE Get() const { return handle_; }
-  bool Close() {
-    const HANDLE handle = handle_;
-    handle_ = INVALID_HANDLE_VALUE;
-    return CloseHandle(handle) != 0;
-  }
+// The file when CreateFileW opened it, else none: the handle type holds no
+// INVALID_HANDLE_VALUE.
+TFileHandle Opened(HANDLE handle) {
+  return TFileHandle(handle == INVALID_HANDLE_VALUE ? nullptr : handle);
+}
 
-private:
-  HANDLE handle_;
-};
+// Closes the file now, telling whether the system kept every byte written.
+bool CloseFile(TFileHandle& file) {
+  return CloseHandle(file.release()) != 0;
+}
 
 bool WriteAll(HANDLE file, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -42,16 +33,16 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 }
 
 bool RewriteInPlace(const std::wstring& file, std::string_view bytes) {
-  THandle handle(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                             FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!handle.Valid()) return false;
-  return WriteAll(handle.Get(), bytes) && SetEndOfFile(handle.Get()) &&
-         FlushFileBuffers(handle.Get()) && handle.Close();
+  TFileHandle handle = Opened(CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr,
+                                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) return false;
+  return WriteAll(handle.get(), bytes) && SetEndOfFile(handle.get()) &&
+         FlushFileBuffers(handle.get()) && CloseFile(handle);
 }
 
 // A new file beside the target whose name no other file has; an invalid handle
 // when the folder takes no new file.
-THandle CreateTemporary(const std::wstring& file, std::wstring& name) {
+TFileHandle CreateTemporary(const std::wstring& file, std::wstring& name) {
   const DWORD seed = GetCurrentProcessId() ^ GetTickCount();
   for (DWORD attempt = 0; attempt < 64; ++attempt) {
     // A short name of its own: one made by adding to a long menu file name
@@ -59,21 +50,22 @@ THandle CreateTemporary(const std::wstring& file, std::wstring& name) {
     name = (std::filesystem::path(file).parent_path() /
             (L"~vornel." + std::to_wstring(seed + attempt) + L".tmp"))
                .native();
-    THandle handle(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                               FILE_ATTRIBUTE_NORMAL, nullptr));
-    if (handle.Valid() || GetLastError() != ERROR_FILE_EXISTS) return handle;
+    TFileHandle handle = Opened(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (handle || GetLastError() != ERROR_FILE_EXISTS) return handle;
   }
-  return THandle(INVALID_HANDLE_VALUE);
+  return {};
 }
 
 } // namespace
 
 TFileContent ReadWholeFile(const std::filesystem::path& file) {
   TFileContent content;
-  THandle handle(CreateFileW(file.c_str(), GENERIC_READ,
-                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                             OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
-  if (!handle.Valid()) {
+  TFileHandle handle =
+      Opened(CreateFileW(file.c_str(), GENERIC_READ,
+                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  if (!handle) {
     const DWORD error = GetLastError();
     content.Status = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||
                       error == ERROR_INVALID_NAME)
@@ -82,7 +74,7 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
     return content;
   }
   LARGE_INTEGER size{};
-  if (!GetFileSizeEx(handle.Get(), &size) || size.QuadPart < 0 ||
+  if (!GetFileSizeEx(handle.get(), &size) || size.QuadPart < 0 ||
       static_cast<unsigned long long>(size.QuadPart) > content.Bytes.max_size()) {
     content.Status = TReadStatus::Failed;
     return content;
@@ -93,7 +85,7 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
     if (got == content.Bytes.size()) content.Bytes.resize(got + 4096);
     const std::size_t room = content.Bytes.size() - got;
     DWORD n = 0;
-    if (!ReadFile(handle.Get(), content.Bytes.data() + got,
+    if (!ReadFile(handle.get(), content.Bytes.data() + got,
                   room > 0x10000000 ? 0x10000000 : static_cast<DWORD>(room), &n, nullptr)) {
       content.Status = TReadStatus::Failed;
       content.Bytes.clear();
@@ -114,9 +106,9 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
   if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY)) return false;
 
   std::wstring temp;
-  THandle handle = CreateTemporary(target, temp);
-  if (!handle.Valid()) return exists && RewriteInPlace(target, bytes);
-  bool done = WriteAll(handle.Get(), bytes) && FlushFileBuffers(handle.Get()) && handle.Close();
+  TFileHandle handle = CreateTemporary(target, temp);
+  if (!handle) return exists && RewriteInPlace(target, bytes);
+  bool done = WriteAll(handle.get(), bytes) && FlushFileBuffers(handle.get()) && CloseFile(handle);
   if (done) {
     if (exists) {
       // The new file takes the hidden, system and archive bits first, and one
@@ -133,7 +125,7 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
     }
   }
   if (!done) {
-    if (handle.Valid()) handle.Close();
+    handle.reset();
     DeleteFileW(temp.c_str());
   }
   return done;
@@ -144,25 +136,9 @@ std::uint32_t ReadFileAttributes(const std::filesystem::path& file) {
 }
 
 std::string PathToCp932(const std::filesystem::path& path) {
-  const std::wstring& wide = path.native();
-  if (wide.empty()) return {};
-  const int size = WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), nullptr,
-                                       0, nullptr, nullptr);
-  std::string text(static_cast<std::size_t>(size > 0 ? size : 0), '\0');
-  if (size > 0) {
-    WideCharToMultiByte(932, 0, wide.data(), static_cast<int>(wide.size()), text.data(), size,
-                        nullptr, nullptr);
-  }
-  return text;
+  return TextFromPath(path);
 }
 
 std::filesystem::path Cp932ToPath(std::string_view text) {
-  if (text.empty()) return {};
-  const int size =
-      MultiByteToWideChar(932, 0, text.data(), static_cast<int>(text.size()), nullptr, 0);
-  std::wstring wide(static_cast<std::size_t>(size > 0 ? size : 0), L'\0');
-  if (size > 0) {
-    MultiByteToWideChar(932, 0, text.data(), static_cast<int>(text.size()), wide.data(), size);
-  }
-  return std::filesystem::path(std::move(wide));
+  return PathFromText(text);
 }

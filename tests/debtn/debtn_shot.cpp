@@ -22,7 +22,7 @@ int wmain(int argc, wchar_t** argv) {
   Application.SetTitle("Tavrelix");
   TForm1 launcher(TLauncherStart{menuFolder / "Vornel.exe", std::nullopt});
   if (launcher.StartFailed()) return 1;
-  TForm3 dialog;
+  TForm3 dialog(launcher);
   launcher.Show();
   // An entry with a command, so that every field shows something.
   const bool saved = TakeFormPicture(

@@ -523,7 +523,7 @@ TEST_F(LauncherWithDialog, OkAppliesEveryChangeToTheButtonsAndTheMenuFileAtClose
 TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnded) {
   TForm3& d = *dialog_;
   // The launcher's program folder is the test's folder.
-  const std::filesystem::path program = LauncherProgramFolder();
+  const std::filesystem::path program = launcher_->ProgramFolder();
   const std::filesystem::path below = folder_ / L"ツール";
   const std::filesystem::path elsewhere =
       folder_.parent_path() / (folder_.filename().native() + L"-other");

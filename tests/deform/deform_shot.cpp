@@ -19,7 +19,7 @@ int wmain(int argc, wchar_t** argv) {
   Application.Initialize();
   TForm1 launcher;
   Form1 = &launcher;
-  TForm2 dialog;
+  TForm2 dialog(launcher);
   launcher.Show();
   const bool saved = TakeFormPicture(
       dialog, [&] { launcher.mnuForm.Click(); }, nullptr, file);

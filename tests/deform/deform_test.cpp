@@ -472,7 +472,7 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
         });
     Open(script);
     EXPECT_EQ(shown, c.expected);
-    EXPECT_EQ((Form2->*c.dialog).InitialDir, c.file.parent_path());
+    EXPECT_EQ((Form2->*c.dialog).InitialDir, c.file.parent_path() / "");
   }
   fs::remove_all(inside);
   fs::remove_all(outside);

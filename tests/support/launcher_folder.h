@@ -44,7 +44,7 @@ protected:
   void Start(const char* menu) {
     StartLauncher(menu);
     if (HasFatalFailure()) return;
-    dialog_ = std::make_unique<Dialog>();
+    dialog_ = std::make_unique<Dialog>(*launcher_);
   }
   void TearDown() override {
     // The dialog's own end runs while the launcher still stands.

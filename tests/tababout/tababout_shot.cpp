@@ -30,8 +30,8 @@ int wmain(int argc, wchar_t** argv) {
   Application.SetTitle("Tavrelix");
   TForm1 launcher(TLauncherStart{menuFolder / "Vornel.exe", std::nullopt});
   if (launcher.StartFailed()) return 1;
-  TAboutBox about;
-  TTabOrdDlg tabOrder;
+  TAboutBox about(launcher);
+  TTabOrdDlg tabOrder(launcher);
   launcher.Show();
   const bool saved =
       Take(
