@@ -58,6 +58,21 @@ inline constexpr std::int32_t kDefaultButtonHeight = 25;
 // Entry n as a menu file without any of its keys gives it.
 TCommand DefaultCommand(int n);
 
+// Colour values in the platform's encoding: $00BBGGRR, or $80000000 plus a
+// system colour number.
+inline constexpr std::uint32_t kColorInfoBk = 0x80000018;
+
+// The launcher window's design values: what the window shows before a menu
+// file sets anything, and what the model holds before the load.
+inline constexpr const char* kDesignTitle = "Form1";
+inline constexpr std::int32_t kDesignClientWidth = 435;
+inline constexpr std::int32_t kDesignClientHeight = 226;
+inline constexpr std::uint32_t kDesignColor = kColorInfoBk;
+inline constexpr const char* kDesignFontName = "ＭＳ Ｐゴシック";
+inline constexpr std::int32_t kDesignFontSize = 10;       // points
+inline constexpr std::int32_t kDesignFontHeight = -13;    // the same in pixels, at 96 per inch
+inline constexpr std::uint8_t kDesignFontCharset = 128;   // Shift-JIS
+
 // The window's font as the model holds it.
 class TMenuFont {
 public:
@@ -80,26 +95,22 @@ public:
   bool operator==(const TMenuFont&) const = default;
 
 private:
-  std::string name_ = "ＭＳ Ｐゴシック";
-  std::int32_t size_ = 10;     // 13 pixels at 96 pixels per inch
-  std::uint8_t charset_ = 128; // Shift-JIS
+  std::string name_ = kDesignFontName;
+  std::int32_t size_ = kDesignFontSize;
+  std::uint8_t charset_ = kDesignFontCharset;
   bool bold_ = false;
   bool italic_ = false;
 };
 
 inline constexpr std::size_t kFontNameLimit = 31;
 
-// Colour values in the platform's encoding: $00BBGGRR, or $80000000 plus a
-// system colour number.
-inline constexpr std::uint32_t kColorInfoBk = 0x80000018;
-
 // The menu model. Before the load the window-level values are the window's
 // design values and every entry is all zero.
 struct TMenuModel {
-  std::string Title = "Form1";
-  std::int32_t ClientWidth = 435;
-  std::int32_t ClientHeight = 226;
-  std::uint32_t Color = kColorInfoBk;
+  std::string Title = kDesignTitle;
+  std::int32_t ClientWidth = kDesignClientWidth;
+  std::int32_t ClientHeight = kDesignClientHeight;
+  std::uint32_t Color = kDesignColor;
   std::string ImageFile;
   std::int32_t ImageLeft = 0;
   std::int32_t ImageTop = 0;

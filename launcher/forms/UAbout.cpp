@@ -1,12 +1,13 @@
 #include "forms/UAbout.h"
 
+#include "core/version.h"
 #include "forms/UMain.h"
 #include "core/dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
 
 #include <filesystem>
 
-// The maker's lines are settings of the build (see app.cmake).
+// The maker's lines are settings of the build (see forms/CMakeLists.txt).
 #if !defined(VORNEL_ABOUT_COPYRIGHT) || !defined(VORNEL_ABOUT_HOMEPAGE) ||                         \
     !defined(VORNEL_ABOUT_MAIL)
 #error "the build defines VORNEL_ABOUT_COPYRIGHT, VORNEL_ABOUT_HOMEPAGE and VORNEL_ABOUT_MAIL"
@@ -47,7 +48,7 @@ TAboutBox::TAboutBox(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
       {Panel1, "Panel1", "", 0, 0, 341, 157, 0, &TabSheet1},
       {ProgramIcon, "ProgramIcon", "", 16, 16, 64, 64, 0, &Panel1},
       {Label1, "Label1", "Tavrelix", 96, 16, 225, 13, 0, &Panel1},
-      {Label6, "Label6", "Ver.1.3.2.0", 96, 35, 225, 13, 0, &Panel1},
+      {Label6, "Label6", "Ver." VORNEL_VERSION_TEXT, 96, 35, 225, 13, 0, &Panel1},
       {Label2, "Label2", VORNEL_ABOUT_COPYRIGHT, 96, 56, 225, 12, 0, &Panel1},
       {Label7, "Label7", VORNEL_ABOUT_HOMEPAGE, 96, 68, 225, 12, 0, &Panel1},
       {Label5, "Label5", VORNEL_ABOUT_MAIL, 96, 80, 225, 12, 0, &Panel1},

@@ -13,13 +13,19 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-const TFormDesign kDesign = {"TForm1", "Form1",
-                             240,      152,
-                             435,      226,
-                             bsSingle, poScreenCenter,
-                             clInfoBk, {"ＭＳ Ｐゴシック", -13, SHIFTJIS_CHARSET}};
+// The design values the menu model also starts from, held once in the core.
+const TFormDesign kDesign = {"TForm1",
+                             kDesignTitle,
+                             240,
+                             152,
+                             kDesignClientWidth,
+                             kDesignClientHeight,
+                             bsSingle,
+                             poScreenCenter,
+                             kDesignColor,
+                             {kDesignFontName, kDesignFontHeight, kDesignFontCharset}};
 
-constexpr int kButtonWidth = 129, kButtonHeight = 25;
+constexpr int kButtonWidth = kDefaultButtonWidth, kButtonHeight = kDefaultButtonHeight;
 
 // The start-up's change of directory failed with a system error code.
 class EInOutError : public std::runtime_error {
