@@ -1,6 +1,5 @@
 #include "core/taborder.h"
 
-#include <algorithm>
 
 std::vector<TTabMove> TabOrderMoves(std::span<const std::int32_t> tabOrders) {
   std::vector<TTabMove> moves;
@@ -11,18 +10,4 @@ std::vector<TTabMove> TabOrderMoves(std::span<const std::int32_t> tabOrders) {
     }
   }
   return moves;
-}
-
-void MoveInTabList(std::vector<int>& list, int button, int position) {
-  const auto found = std::find(list.begin(), list.end(), button);
-  if (found == list.end()) return;
-  list.erase(found);
-  const int last = static_cast<int>(list.size());
-  list.insert(list.begin() + std::clamp(position, 0, last), button);
-}
-
-std::vector<int> ApplyTabMoves(std::vector<int> list, std::span<const TTabMove> moves) {
-  for (const TTabMove& move : moves)
-    MoveInTabList(list, move.Button, move.Position);
-  return list;
 }

@@ -1,6 +1,5 @@
 // How SetButton places the buttons in the window's tab list. Portable: the
-// window makes the moves through its buttons' tab positions; the tests replay
-// them on a plain list.
+// window makes the moves through its buttons' tab positions.
 #pragma once
 
 #include <cstdint>
@@ -20,11 +19,3 @@ struct TTabMove {
 // the last index, every button whose value equals v, in ascending number. A
 // value outside the list's indexes gives that button no move of its own.
 std::vector<TTabMove> TabOrderMoves(std::span<const std::int32_t> tabOrders);
-
-// What assigning a tab position does to a tab list (button numbers in the
-// order Tab visits them): the button leaves the list and is inserted at the
-// position, clamped to the list's indexes; the buttons in between shift by one.
-void MoveInTabList(std::vector<int>& list, int button, int position);
-
-// The list after the moves, made one after another.
-std::vector<int> ApplyTabMoves(std::vector<int> list, std::span<const TTabMove> moves);

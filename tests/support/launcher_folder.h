@@ -4,6 +4,7 @@
 #pragma once
 
 #include "modal_script.h"
+#include "toolkit_helpers.h"
 
 #include "forms/UMain.h"
 
@@ -66,7 +67,6 @@ protected:
   std::unique_ptr<Dialog> dialog_;
 };
 
-void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& file);
 // A window's text as the screen shows it, in code page 932.
 std::string ShownText(HWND window);

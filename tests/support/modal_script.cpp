@@ -204,10 +204,3 @@ HWND ChildWithText(HWND parent, const std::wstring& caption) {
   return search.found;
 }
 
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}

@@ -1,6 +1,6 @@
 // Saves a picture of the button settings dialog, open over a launcher started
 // from a menu folder with its third entry chosen, as a Windows bitmap file:
-// debtn_shot MENU_FOLDER FILE.
+// buttondialog_shot MENU_FOLDER FILE.
 #include "modal_script.h"
 #include "picture.h"
 
@@ -14,7 +14,7 @@
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 3) {
-    std::fputs("usage: debtn_shot MENU_FOLDER FILE.bmp\n", stderr);
+    std::fputs("usage: buttondialog_shot MENU_FOLDER FILE.bmp\n", stderr);
     return 2;
   }
   const std::filesystem::path menuFolder = argv[1], file = argv[2];

@@ -125,7 +125,7 @@ COLORREF SwatchBackground() {
 // is not shown.
 class WindowDesign : public LauncherDialogTest<TForm2> {
 protected:
-  WindowDesign() : LauncherDialogTest("deform", false) {}
+  WindowDesign() : LauncherDialogTest("designdialog", false) {}
   void SetUp() override {
     Start(nullptr);
     if (HasFatalFailure()) return;

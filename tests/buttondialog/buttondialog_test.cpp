@@ -50,7 +50,7 @@ const char* const kMenu = "[Form]\r\n"
 // dialog.
 class LauncherWithDialog : public LauncherDialogTest<TForm3> {
 protected:
-  LauncherWithDialog() : LauncherDialogTest("debtn", false) {}
+  LauncherWithDialog() : LauncherDialogTest("buttondialog", false) {}
   void SetUp() override { Start(kMenu); }
   void TearDown() override {
     LauncherDialogTest::TearDown();

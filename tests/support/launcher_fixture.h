@@ -3,7 +3,7 @@
 #pragma once
 
 #include "forms/UMain.h"
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The form's pop-up menu on a right click, over the background or a button.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -10,6 +10,7 @@
 
 #include "core/aboutmem.h"
 #include "core/tabordlist.h"
+#include "tablist.h"
 
 namespace {
 

@@ -1,6 +1,7 @@
 // The colour and font choosers, run for real and driven from inside their
 // own loops.
 #include "modal_script.h"
+#include "toolkit_helpers.h"
 
 #include "toolkit/application.h"
 #include "toolkit/colordialog.h"

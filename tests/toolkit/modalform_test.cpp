@@ -1,5 +1,5 @@
 // Modal forms: the owner disabled, Enter, Esc and the close box, OnHide.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

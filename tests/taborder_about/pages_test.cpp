@@ -4,6 +4,7 @@
 
 #include "form_readers.h"
 #include "modal_script.h"
+#include "toolkit_helpers.h"
 #include "toolkit/pages.h"
 #include "toolkit/toolkit.h"
 

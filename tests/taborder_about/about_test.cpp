@@ -20,7 +20,7 @@ constexpr std::uint64_t MiB = 1024 * 1024, GiB = 1024 * MiB;
 // On a shown launcher, as the program shows it.
 class AboutBoxTest : public LauncherDialogTest<TAboutBox> {
 protected:
-  AboutBoxTest() : LauncherDialogTest("tababout", true) {}
+  AboutBoxTest() : LauncherDialogTest("taborder_about", true) {}
   void Open(std::function<void()> action) { OpenWhenShown(launcher_->About1, std::move(action)); }
   void Ok() { PostKey(dialog_->OKButton.Handle(), VK_RETURN); }
 };

@@ -1,5 +1,5 @@
-// What the toolkit's tests share: a form built from rows, pumping, answering
-// modal loops from a thread timer, and picture files written on the fly.
+// What the in-process tests share: a form built from rows, pumping, answering
+// modal loops from a thread timer, files and pictures written on the fly.
 #pragma once
 
 #include "toolkit/toolkit.h"
@@ -9,8 +9,9 @@
 #include <string>
 #include <vector>
 
-// Handles every waiting message (and a quit request left by a closed main
-// form), so one test's leftovers never reach the next.
+// Handles every waiting message through the program's own pump, and removes a
+// quit request left by a closed main form, so one test's leftovers (a
+// destroyed main form posts WM_QUIT) never reach the next test's modal loop.
 void PumpMessages();
 
 // Runs `step` from a thread timer every 20 ms, also inside modal loops

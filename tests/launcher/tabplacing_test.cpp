@@ -1,5 +1,5 @@
 // The tab-order placing of SetButton, replayed on a plain list.
-#include "core/taborder.h"
+#include "tablist.h"
 
 #include <gtest/gtest.h>
 

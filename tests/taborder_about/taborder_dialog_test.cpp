@@ -27,7 +27,7 @@ std::vector<std::string> DesignLines() {
 // On a shown launcher, as the program shows it.
 class TabOrderDialog : public LauncherDialogTest<TTabOrdDlg> {
 protected:
-  TabOrderDialog() : LauncherDialogTest("tababout", true) {}
+  TabOrderDialog() : LauncherDialogTest("taborder_about", true) {}
   void Open(std::function<void()> action) { OpenWhenShown(launcher_->mnuTab, std::move(action)); }
 
   std::vector<std::string> Lines() const {

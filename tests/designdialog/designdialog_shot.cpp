@@ -1,5 +1,5 @@
 // Saves a picture of the window design dialog, open over a launcher window
-// with its default settings, as a Windows bitmap file: deform_shot FILE.
+// with its default settings, as a Windows bitmap file: designdialog_shot FILE.
 #include "picture.h"
 
 #include "forms/Deform.h"
@@ -12,7 +12,7 @@
 
 int wmain(int argc, wchar_t** argv) {
   if (argc != 2) {
-    std::fputs("usage: deform_shot FILE.bmp\n", stderr);
+    std::fputs("usage: designdialog_shot FILE.bmp\n", stderr);
     return 2;
   }
   const std::filesystem::path file = argv[1];
