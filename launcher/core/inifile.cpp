@@ -107,7 +107,8 @@ void TIniText::Index() {
   std::size_t pos = 0;
   while (pos < source.size()) {
     std::size_t end = pos;
-    while (end < source.size() && source[end] != '\r' && source[end] != '\n') ++end;
+    while (end < source.size() && source[end] != '\r' && source[end] != '\n')
+      ++end;
     TLine line;
     line.Begin = pos;
     line.Length = end - pos;

@@ -69,9 +69,9 @@ inline constexpr std::int32_t kDesignClientWidth = 435;
 inline constexpr std::int32_t kDesignClientHeight = 226;
 inline constexpr std::uint32_t kDesignColor = kColorInfoBk;
 inline constexpr const char* kDesignFontName = "ＭＳ Ｐゴシック";
-inline constexpr std::int32_t kDesignFontSize = 10;       // points
-inline constexpr std::int32_t kDesignFontHeight = -13;    // the same in pixels, at 96 per inch
-inline constexpr std::uint8_t kDesignFontCharset = 128;   // Shift-JIS
+inline constexpr std::int32_t kDesignFontSize = 10;     // points
+inline constexpr std::int32_t kDesignFontHeight = -13;  // the same in pixels, at 96 per inch
+inline constexpr std::uint8_t kDesignFontCharset = 128; // Shift-JIS
 
 // The window's font as the model holds it.
 class TMenuFont {

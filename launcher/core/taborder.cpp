@@ -1,6 +1,5 @@
 #include "core/taborder.h"
 
-
 std::vector<TTabMove> TabOrderMoves(std::span<const std::int32_t> tabOrders) {
   std::vector<TTabMove> moves;
   const auto count = static_cast<std::int32_t>(tabOrders.size());

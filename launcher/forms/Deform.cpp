@@ -132,6 +132,12 @@ void TForm2::FormDestroy() {
 void TForm2::ShowColor(TColor color) {
   Edit4.SetText(ColorText(color));
   Edit4.SetColor(color);
+  // All eight digits of a system colour show, even in a font wider than the
+  // designed one: the room is the field's inside less the edit's margins.
+  RECT inside{};
+  GetClientRect(Edit4.Handle(), &inside);
+  const LRESULT margins = SendMessageW(Edit4.Handle(), EM_GETMARGINS, 0, 0);
+  Edit4.FitTextToWidth(inside.right - LOWORD(margins) - HIWORD(margins) - 1);
 }
 
 void TForm2::Button1Click() {

@@ -94,6 +94,10 @@ void TAboutBox::FormCreate() {
   const TMemoryFigures figures = ReadMemoryFigures();
   PhysMem.SetCaption(FormatKilobytes(figures.TotalPhys, LocaleThousandsSeparator()));
   FreeRes.SetCaption(FormatMemoryLoad(figures.MemoryLoad));
+  // The memory lines' labels never wrap and their values are never cut, even
+  // in a font wider than the designed one.
+  for (TLabel* line : {&Label3, &Label4, &PhysMem, &FreeRes})
+    line->FitTextToWidth(line->Width());
   Panel1.SetCaption("");
   Label1.SetCaption("Tavrelix");
   if (!Launcher.IniFile) return; // the launcher has closed its menu file

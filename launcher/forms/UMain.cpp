@@ -226,5 +226,3 @@ void TForm1::BtnClick(const TControl& sender) {
 void TForm1::mnuReadMeClick() {
   OpenReadMe(programFolder_, Services);
 }
-
-

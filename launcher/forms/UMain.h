@@ -123,4 +123,3 @@ private:
 };
 
 extern TForm1* Form1;
-

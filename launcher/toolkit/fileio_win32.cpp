@@ -61,10 +61,9 @@ TFileHandle CreateTemporary(const std::wstring& file, std::wstring& name) {
 
 TFileContent ReadWholeFile(const std::filesystem::path& file) {
   TFileContent content;
-  TFileHandle handle =
-      Opened(CreateFileW(file.c_str(), GENERIC_READ,
-                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+  TFileHandle handle = Opened(CreateFileW(file.c_str(), GENERIC_READ,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                          nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
   if (!handle) {
     const DWORD error = GetLastError();
     content.Status = (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ||

@@ -1,5 +1,6 @@
 // The window design dialog over a real launcher window, both created in the
 // test, the dialog driven from inside its modal loop and the choosers' loops.
+#include "form_readers.h"
 #include "launcher_folder.h"
 
 #include "forms/Deform.h"
@@ -170,6 +171,7 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
     bool ticked = !c.hideBar;
     TColor swatch = 0;
     COLORREF painted = CLR_INVALID;
+    int swatchWidth = 0, swatchRoom = 0;
     TModalScript script;
     script.Then(DesignDialog, [&](HWND) {
       for (TEdit* field : {&Form2->Edit1, &Form2->Edit2, &Form2->Edit3, &Form2->Edit4,
@@ -178,6 +180,8 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
       ticked = Form2->CheckBox1.Checked();
       swatch = Form2->Edit4.Color();
       painted = SwatchBackground();
+      swatchWidth = ShownTextWidth(Form2->Edit4.Handle());
+      swatchRoom = TextRoom(Form2->Edit4.Handle());
       Press(Form2->BitBtn2.Handle());
     });
     Open(script);
@@ -187,6 +191,9 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
     EXPECT_EQ(ticked, c.hideBar);
     EXPECT_EQ(swatch, c.color);
     EXPECT_EQ(painted, ColorToRGB(c.color));
+    // Every digit shows, in whatever font the system gives.
+    EXPECT_GT(swatchWidth, 0);
+    EXPECT_LE(swatchWidth, swatchRoom);
     EXPECT_EQ(Settings(), before);
   }
 }

@@ -203,4 +203,3 @@ HWND ChildWithText(HWND parent, const std::wstring& caption) {
   EnumChildWindows(parent, FindText, reinterpret_cast<LPARAM>(&search));
   return search.found;
 }
-

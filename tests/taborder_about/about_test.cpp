@@ -91,6 +91,21 @@ TEST_F(AboutBoxTest, FormAsDesigned) {
   EXPECT_EQ(b.Memo1.Font().Name(), "ＭＳ Ｐゴシック");
 }
 
+// In whatever font the system gives, each memory line's label and value show
+// whole on one line within their bounds.
+TEST_F(AboutBoxTest, MemoryLinesShowWholeWithinTheirBounds) {
+  Start(kMenu);
+  TAboutBox& b = *dialog_;
+  Open([&] {
+    for (const TLabel* line : {&b.Label3, &b.Label4, &b.PhysMem, &b.FreeRes}) {
+      SCOPED_TRACE(line->Name());
+      EXPECT_FALSE(line->Caption().empty());
+      EXPECT_LE(ShownTextWidth(line->Handle()), TextRoom(line->Handle()));
+    }
+    Ok();
+  });
+}
+
 TEST_F(AboutBoxTest, EnterAndEscCloseTheBox) {
   Start(kMenu);
   for (UINT key : {VK_RETURN, VK_ESCAPE}) {
