@@ -1,6 +1,6 @@
 // Saves pictures of the tab order dialog and of both pages of the About box,
 // each open over a launcher started from a menu folder, as Windows bitmap
-// files: tababout_shot MENU_FOLDER OUT_FOLDER writes taborder.bmp, about.bmp
+// files: taborder_about_shot MENU_FOLDER OUT_FOLDER writes taborder.bmp, about.bmp
 // and aboutfile.bmp.
 #include "picture.h"
 
