@@ -1,10 +1,10 @@
 // The launcher's main routine: the application, the launcher window first,
 // then the editor dialogs, then the message loop.
-#include "DeBtn.h"
-#include "Deform.h"
-#include "UAbout.h"
-#include "UMain.h"
-#include "UTabord.h"
+#include "forms/DeBtn.h"
+#include "forms/Deform.h"
+#include "forms/UAbout.h"
+#include "forms/UMain.h"
+#include "forms/UTabord.h"
 
 #include <cstdlib>
 
@@ -30,17 +30,17 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // The default window title and the heading of error boxes until the menu's
   // own title replaces it.
   Application.SetTitle("Tavrelix");
-  const TForm1& launcher = Application.CreateForm<TForm1>();
+  TForm1& launcher = Application.CreateForm<TForm1>();
   // The error box has told why; a window without its menu is not shown.
   if (launcher.StartFailed()) return 1;
 
   // The editor dialogs, hidden, in this order: TForm2 (window design), TForm3
-  // (button settings), TAboutBox, TTabOrdDlg (tab order). Each reads the
-  // launcher window when it is created and wires its pop-up item.
-  Application.CreateForm<TForm2>();
-  Application.CreateForm<TForm3>();
-  Application.CreateForm<TAboutBox>();
-  Application.CreateForm<TTabOrdDlg>();
+  // (button settings), TAboutBox, TTabOrdDlg (tab order). Each is handed the
+  // launcher window, reads it and wires its pop-up item to itself.
+  Application.CreateForm<TForm2>(launcher);
+  Application.CreateForm<TForm3>(launcher);
+  Application.CreateForm<TAboutBox>(launcher);
+  Application.CreateForm<TTabOrdDlg>(launcher);
 
   Application.Run();
   return 0;

@@ -9,7 +9,7 @@
 #include <random>
 #include <string>
 
-#include "menudata.h"
+#include "core/menudata.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include "menudata.h"
+#include "core/menudata.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 # pictures with its definition: each bitmap file of this folder becomes a byte
 # array of a generated source. Editing a bitmap re-runs the configuration.
 function(vornel_embed_pictures out_source)
-  set(text "// Generated from launcher/res by pictures.cmake.\n#include \"dlgpictures.h\"\n")
+  set(text "// Generated from launcher/res by pictures.cmake.\n#include \"core/dlgpictures.h\"\n")
   foreach(pair IN LISTS ARGN)
     string(REPLACE "=" ";" pair "${pair}")
     list(GET pair 0 function)

@@ -1,6 +1,6 @@
-#include "application.h"
+#include "toolkit/application.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 
@@ -88,11 +88,7 @@ bool TApplication::HandleMessage() {
     if (got == 0) PostQuitMessage(static_cast<int>(message.wParam));
     return false;
   }
-  // Tab, Enter, Esc and access keys work on every form as in a dialog.
-  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-  if (root && IsForm(root) && IsDialogMessageW(root, &message)) return true;
-  TranslateMessage(&message);
-  DispatchMessageW(&message);
+  Dispatch(message);
   return true;
 }
 
@@ -103,11 +99,16 @@ void TApplication::ProcessMessages() {
       terminated_ = true;
       continue;
     }
-    const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
-    if (root && IsForm(root) && IsDialogMessageW(root, &message)) continue;
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
+    Dispatch(message);
   }
+}
+
+void TApplication::Dispatch(MSG& message) {
+  // Tab, Enter, Esc and access keys work on every form as in a dialog.
+  const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+  if (root && IsForm(root) && IsDialogMessageW(root, &message)) return;
+  TranslateMessage(&message);
+  DispatchMessageW(&message);
 }
 
 void TApplication::ShowException(const std::exception& error) noexcept {

@@ -2,7 +2,7 @@
 // and the standard error box.
 #pragma once
 
-#include "forms.h"
+#include "toolkit/forms.h"
 
 #include <exception>
 #include <memory>
@@ -77,6 +77,10 @@ private:
   std::string title_;
   TIcon icon_;
   std::vector<std::unique_ptr<TForm>> owned_;
+  // Hands one message to the dialog manager of its form, or translates and
+  // dispatches it.
+  void Dispatch(MSG& message);
+
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;

@@ -1,4 +1,4 @@
-#include "statics.h"
+#include "toolkit/statics.h"
 
 TControl::TCreateParams TBevel::CreateParams() const {
   return {L"TBevel", 0, 0, true};

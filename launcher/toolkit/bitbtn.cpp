@@ -1,6 +1,6 @@
-#include "buttons.h"
+#include "toolkit/buttons.h"
 
-#include "glyphs.h"
+#include "toolkit/glyphs.h"
 
 TBitBtn::TBitBtn() {
   glyph_.OnChange = [this] { ShowGlyph(); };

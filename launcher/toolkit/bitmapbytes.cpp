@@ -1,6 +1,6 @@
-#include "bitmapbytes.h"
+#include "toolkit/bitmapbytes.h"
 
-#include "errors.h"
+#include "toolkit/errors.h"
 
 #include <cstdint>
 #include <cstring>

@@ -1,7 +1,7 @@
 // Pictures that a program keeps as data: a whole bitmap file's bytes.
 #pragma once
 
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
 #include <span>
 

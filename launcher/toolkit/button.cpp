@@ -1,4 +1,4 @@
-#include "buttons.h"
+#include "toolkit/buttons.h"
 
 TControl::TCreateParams TButton::CreateParams() const {
   return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, false};

@@ -1,8 +1,8 @@
 // Buttons: push buttons, picture buttons, check boxes and radio groups.
 #pragma once
 
-#include "forms.h"
-#include "painted.h"
+#include "toolkit/forms.h"
+#include "toolkit/painted.h"
 
 #include <functional>
 #include <string>

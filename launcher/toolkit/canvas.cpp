@@ -1,4 +1,4 @@
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "buttons.h"
+#include "toolkit/buttons.h"
 
 TControl::TCreateParams TCheckBox::CreateParams() const {
   return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, false};

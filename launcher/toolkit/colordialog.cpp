@@ -1,6 +1,6 @@
-#include "colordialog.h"
+#include "toolkit/colordialog.h"
 
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <commdlg.h>
 

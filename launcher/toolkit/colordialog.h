@@ -1,7 +1,7 @@
 // The colour chooser: the colour going in, Execute(), the colour coming back.
 #pragma once
 
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
 #include <array>
 

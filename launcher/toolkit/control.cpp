@@ -1,10 +1,10 @@
-#include "control.h"
+#include "toolkit/control.h"
 
-#include "application.h"
-#include "dispatch.h"
-#include "errors.h"
-#include "forms.h"
-#include "text.h"
+#include "toolkit/application.h"
+#include "toolkit/dispatch.h"
+#include "toolkit/errors.h"
+#include "toolkit/forms.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 

@@ -13,7 +13,7 @@
 // all exceptions and shows them in the standard error box.
 #pragma once
 
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
 #include <functional>
 #include <span>
@@ -96,6 +96,11 @@ public:
   const TFont& Font() const noexcept { return font_; }
   bool ParentFont() const noexcept { return parentFont_; }
   void SetParentFont(bool parentFont);
+  // A text that must show whole on one line: from the form's font, the font
+  // shrinks, a pixel of height at a time, until the text is no wider than
+  // `room` pixels. Any font of about the designed width then keeps the text
+  // within the designed bounds.
+  void FitTextToWidth(int room);
 
   // The background colour. While ParentColor is true the parent's is used.
   TColor Color() const noexcept { return color_; }

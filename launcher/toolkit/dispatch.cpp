@@ -1,24 +1,19 @@
-#include "dispatch.h"
+#include "toolkit/dispatch.h"
 
-#include "application.h"
-#include "control.h"
-#include "errors.h"
-#include "text.h"
+#include "toolkit/application.h"
+#include "toolkit/control.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 
-// The only way from a window message into C++: exceptions stop here, shown in
-// the standard error box, and never unwind through the system's frames.
+// The only way from a window message into C++: exceptions stop here, at the
+// one error barrier, and never unwind through the system's frames.
 struct TDispatch {
   static LRESULT Message(TControl& control, UINT message, WPARAM wParam, LPARAM lParam) noexcept {
-    try {
-      return control.WndProc(message, wParam, lParam);
-    } catch (const std::exception& error) {
-      Application.ShowException(error);
-    } catch (...) {
-      Application.ShowErrorMessage("Unexpected error");
-    }
-    return 0;
+    LRESULT result = 0;
+    Guarded([&] { result = control.WndProc(message, wParam, lParam); });
+    return result;
   }
   static void Bind(TControl& control, HWND window) noexcept { control.Bind(window); }
   static void Unbind(TControl& control) noexcept { control.Unbind(); }

@@ -1,6 +1,6 @@
-#include "edits.h"
+#include "toolkit/edits.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 TEdit::TEdit() {
   SetColor(clWindow);

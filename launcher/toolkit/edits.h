@@ -1,7 +1,7 @@
 // Text fields: single-line edit fields, their step buttons, and the memo.
 #pragma once
 
-#include "control.h"
+#include "toolkit/control.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,6 +1,6 @@
-#include "errors.h"
+#include "toolkit/errors.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <windows.h>
 

@@ -1,6 +1,6 @@
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
-#include "fontdialog.h"
+#include "toolkit/fontdialog.h"
 
-#include "application.h"
+#include "toolkit/application.h"
 
 #include <commdlg.h>
 

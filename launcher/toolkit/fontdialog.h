@@ -1,7 +1,7 @@
 // The font chooser: the font going in, Execute(), the font coming back.
 #pragma once
 
-#include "graphics.h"
+#include "toolkit/graphics.h"
 
 // The chooser offers face, style (bold, italic), size and script, with no
 // effects section and no limits on the size.

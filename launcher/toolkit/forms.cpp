@@ -1,11 +1,10 @@
-#include "forms.h"
+#include "toolkit/forms.h"
 
-#include "application.h"
-#include "buttons.h"
-#include "errors.h"
-#include "text.h"
+#include "toolkit/application.h"
+#include "toolkit/buttons.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
-#include <commctrl.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -50,11 +49,6 @@ bool SetClientSize(HWND window, int width, int height) {
 
 // The largest window side the system's 16-bit window coordinates hold.
 constexpr LONG kLargestSide = 32767;
-
-bool IsPushButton(HWND window) {
-  return window &&
-         (SendMessageW(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
-}
 
 } // namespace
 
@@ -130,48 +124,11 @@ void TForm::RemoveControl(TControl& control) noexcept {
   std::erase(controls_, &control);
   if (defaultButton_ == &control) defaultButton_ = nullptr;
   if (cancelButton_ == &control) cancelButton_ = nullptr;
-  if (toolTip_ && control.Handle()) {
-    TTTOOLINFOW tool{};
-    tool.cbSize = TTTOOLINFOW_V2_SIZE;
-    tool.hwnd = Handle();
-    tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
-    SendMessageW(toolTip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
-  }
+  RemoveHint(control);
 }
 
 void TForm::FontChanged() {
   Invalidate();
-}
-
-void TForm::UpdateHint(TControl& control) {
-  if (!Handle() || !control.Handle()) return;
-  if (!toolTip_) {
-    toolTip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
-                                   GetModuleHandleW(nullptr), nullptr));
-    if (!toolTip_) ThrowLastError("CreateWindowEx tooltips");
-    SendMessageW(toolTip_.get(), TTM_ACTIVATE, TRUE, 0);
-  }
-  std::wstring text = Widen(control.Hint());
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
-  tool.lpszText = text.data();
-  const HWND tips = toolTip_.get();
-  const LPARAM info = reinterpret_cast<LPARAM>(&tool);
-  if (text.empty() || !control.ShowHint()) {
-    SendMessageW(tips, TTM_DELTOOLW, 0, info);
-    return;
-  }
-  TTTOOLINFOW existing = tool;
-  existing.lpszText = nullptr;
-  if (SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&existing)))
-    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, info);
-  else
-    SendMessageW(tips, TTM_ADDTOOLW, 0, info);
 }
 
 int TForm::ClientWidth() const noexcept {
@@ -257,50 +214,6 @@ bool TForm::SetVisible(bool visible) {
   return true;
 }
 
-TModalResult TForm::ShowModal() {
-  if (!Handle()) throw EToolkitError("ShowModal: the form has no window");
-  if (modal_ || Visible()) throw EToolkitError("ShowModal: the form is already shown");
-  const HWND owner = Application.ActiveWindow();
-  if (owner && owner != Handle())
-    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
-  // Every other enabled form takes no input while this one is shown.
-  std::vector<HWND> disabled;
-  for (TForm* form : Application.Forms()) {
-    const HWND window = form->Handle();
-    if (form != this && window && IsWindowVisible(window) && IsWindowEnabled(window)) {
-      EnableWindow(window, FALSE);
-      disabled.push_back(window);
-    }
-  }
-  auto enableOthers = [&disabled] {
-    for (HWND window : disabled)
-      if (IsWindow(window)) EnableWindow(window, TRUE);
-    disabled.clear();
-  };
-  modal_ = true;
-  modalResult_ = mrNone;
-  try {
-    Show();
-    while (modalResult_ == mrNone) {
-      if (!Application.HandleMessage()) {
-        modalResult_ = mrCancel;
-        break;
-      }
-    }
-  } catch (...) {
-    enableOthers();
-    modal_ = false;
-    ShowWindow(Handle(), SW_HIDE);
-    throw;
-  }
-  // The owner comes back before this one hides, so it gets the activation.
-  enableOthers();
-  Hide();
-  modal_ = false;
-  if (owner && IsWindow(owner)) SetActiveWindow(owner);
-  return modalResult_;
-}
-
 void TForm::Close() {
   TCloseAction action = caHide;
   if (OnClose) OnClose(action);
@@ -332,13 +245,9 @@ void TForm::DoDestroy() noexcept {
   });
 }
 
-void TForm::Paint() {
-  PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(Handle(), &paint);
+std::exception_ptr TForm::PaintOn(HDC dc) {
   RECT client{};
   GetClientRect(Handle(), &client);
-  // The error box must not open while the paint is still pending, or it
-  // would ask for the same paint again: the error waits until EndPaint.
   std::exception_ptr error;
   canvas_.emplace(dc, client);
   try {
@@ -347,6 +256,15 @@ void TForm::Paint() {
     error = std::current_exception();
   }
   canvas_.reset();
+  return error;
+}
+
+void TForm::Paint() {
+  PAINTSTRUCT paint{};
+  const HDC dc = BeginPaint(Handle(), &paint);
+  // The error box must not open while the paint is still pending, or it
+  // would ask for the same paint again: the error waits until EndPaint.
+  const std::exception_ptr error = PaintOn(dc);
   EndPaint(Handle(), &paint);
   if (error) std::rethrow_exception(error);
 }
@@ -362,50 +280,14 @@ void TForm::ContextMenu(LPARAM lParam) {
   popupMenu_->Popup(*this, point.x, point.y);
 }
 
-void TForm::Command(int id, int code, HWND control) {
-  if (TControl* child = FromHandle(control)) {
-    LRESULT result = 0;
-    child->Reflected(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control), result);
-    return;
-  }
-  // From the keyboard, through the dialog manager: Esc, Enter, access keys.
-  if (id == IDCANCEL) {
-    if (cancelButton_ && cancelButton_->Enabled())
-      cancelButton_->Click();
-    else if (modal_)
-      Close();
-    return;
-  }
-  TControl* target = id == IDOK && defaultButton_ ? defaultButton_ : ControlById(id);
-  if (target && target->Handle() && target->Enabled()) {
-    LRESULT result = 0;
-    target->Reflected(WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
-                      reinterpret_cast<LPARAM>(target->Handle()), result);
-  }
-}
-
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-  case WM_ERASEBKGND: {
-    RECT client{};
-    GetClientRect(Handle(), &client);
-    FillRect(reinterpret_cast<HDC>(wParam), &client, BackgroundBrush());
-    return 1;
-  }
+  case WM_ERASEBKGND:
+    return EraseBackground(reinterpret_cast<HDC>(wParam));
   case WM_PRINTCLIENT: {
-    RECT client{};
-    GetClientRect(Handle(), &client);
     const HDC dc = reinterpret_cast<HDC>(wParam);
-    FillRect(dc, &client, BackgroundBrush());
-    canvas_.emplace(dc, client);
-    std::exception_ptr error;
-    try {
-      if (OnPaint) OnPaint();
-    } catch (...) {
-      error = std::current_exception();
-    }
-    canvas_.reset();
-    if (error) std::rethrow_exception(error);
+    EraseBackground(dc);
+    if (const std::exception_ptr error = PaintOn(dc)) std::rethrow_exception(error);
     return 0;
   }
   case WM_PAINT:
@@ -427,32 +309,13 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_COMMAND:
     Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
     return 0;
-  case DM_GETDEFID: {
-    // Like a dialog: a focused push button is the one Enter presses.
-    const HWND focus = GetFocus();
-    if (focus && IsChild(Handle(), focus) && IsPushButton(focus))
-      return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
-    if (defaultButton_ && defaultButton_->Handle())
-      return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
-    return 0;
-  }
+  case DM_GETDEFID:
+    return DefaultButtonId();
   case WM_CONTEXTMENU:
     ContextMenu(lParam);
     return 0;
   case WM_ACTIVATE:
-    if (LOWORD(wParam) == WA_INACTIVE) {
-      const HWND focus = GetFocus();
-      if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
-    } else {
-      HWND focus = lastFocus_;
-      if (!focus || !IsWindow(focus) || !IsChild(Handle(), focus) || !IsWindowVisible(focus) ||
-          !IsWindowEnabled(focus))
-        focus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
-      if (focus) {
-        ::SetFocus(focus);
-        return 0;
-      }
-    }
+    if (KeepFocus(LOWORD(wParam) != WA_INACTIVE)) return 0;
     break;
   case WM_NCDESTROY:
     // The system destroys owned windows (the tool-tips) with the form.

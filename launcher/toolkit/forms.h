@@ -10,9 +10,10 @@
 //   }
 #pragma once
 
-#include "control.h"
-#include "menus.h"
+#include "toolkit/control.h"
+#include "toolkit/menus.h"
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <span>
@@ -135,13 +136,23 @@ private:
   friend class TControl;
   friend class TButton;
 
+  // tooltips.cpp
   void UpdateHint(TControl& control);
+  void RemoveHint(TControl& control) noexcept;
+  // dialogkeys.cpp: the dialog manager's commands, the button Enter presses
+  // (DM_GETDEFID), and the focus saved on deactivation and given back on
+  // activation (true when given).
+  void Command(int id, int code, HWND control);
+  LRESULT DefaultButtonId() const;
+  bool KeepFocus(bool activated);
+
   void RemoveControl(TControl& control) noexcept;
   void ShowIcon();
+  // Runs OnPaint on the device context; what it threw, for after the paint.
+  std::exception_ptr PaintOn(HDC dc);
   void Paint();
   void PlaceOnScreen();
   void ContextMenu(LPARAM lParam);
-  void Command(int id, int code, HWND control);
   int NextFreeId();
 
   TFormBorderStyle borderStyle_;

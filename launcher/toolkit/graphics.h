@@ -1,7 +1,7 @@
 // Colours, fonts, pictures and the canvas a form paints on.
 #pragma once
 
-#include "handles.h"
+#include "toolkit/handles.h"
 
 #include <cstdint>
 #include <filesystem>

@@ -1,4 +1,4 @@
-#include "statics.h"
+#include "toolkit/statics.h"
 
 TControl::TCreateParams TGroupBox::CreateParams() const {
   return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT, false};

@@ -1,6 +1,6 @@
-#include "errors.h"
-#include "graphics.h"
-#include "text.h"
+#include "toolkit/errors.h"
+#include "toolkit/graphics.h"
+#include "toolkit/text.h"
 
 TIcon::TIcon(const TIcon& other) {
   Assign(other);

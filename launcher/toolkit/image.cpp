@@ -1,4 +1,4 @@
-#include "statics.h"
+#include "toolkit/statics.h"
 
 TImage::TImage() {
   picture_.OnChange = [this] { Invalidate(); };

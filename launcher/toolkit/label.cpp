@@ -1,4 +1,4 @@
-#include "statics.h"
+#include "toolkit/statics.h"
 
 TControl::TCreateParams TLabel::CreateParams() const {
   return {L"STATIC", SS_LEFT, 0, false};

@@ -1,6 +1,6 @@
-#include "lists.h"
+#include "toolkit/lists.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 TListBox::TListBox() {
   SetColor(clWindow);

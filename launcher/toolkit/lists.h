@@ -1,7 +1,7 @@
 // List boxes.
 #pragma once
 
-#include "control.h"
+#include "toolkit/control.h"
 
 #include <functional>
 #include <string>

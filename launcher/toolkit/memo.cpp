@@ -1,7 +1,7 @@
-#include "edits.h"
+#include "toolkit/edits.h"
 
-#include "errors.h"
-#include "text.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "menus.h"
+#include "toolkit/menus.h"
 
-#include "forms.h"
-#include "handles.h"
-#include "text.h"
+#include "toolkit/forms.h"
+#include "toolkit/handles.h"
+#include "toolkit/text.h"
 
 void TMenuItem::Click() {
   if (OnClick) OnClick();

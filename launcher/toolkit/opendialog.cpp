@@ -1,7 +1,7 @@
-#include "dialogs.h"
+#include "toolkit/dialogs.h"
 
-#include "application.h"
-#include "text.h"
+#include "toolkit/application.h"
+#include "toolkit/text.h"
 
 #include <commdlg.h>
 

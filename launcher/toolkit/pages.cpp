@@ -1,7 +1,7 @@
-#include "pages.h"
+#include "toolkit/pages.h"
 
-#include "errors.h"
-#include "text.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 #include <commctrl.h>
 

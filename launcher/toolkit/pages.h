@@ -11,7 +11,7 @@
 // or the program chooses another, also while the form is hidden.
 #pragma once
 
-#include "control.h"
+#include "toolkit/control.h"
 
 #include <functional>
 #include <vector>

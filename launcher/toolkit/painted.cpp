@@ -1,4 +1,4 @@
-#include "painted.h"
+#include "toolkit/painted.h"
 
 LRESULT TPaintedControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {

@@ -3,7 +3,7 @@
 // (WM_PRINTCLIENT), with nothing erased beforehand.
 #pragma once
 
-#include "control.h"
+#include "toolkit/control.h"
 
 class TPaintedControl : public TControl {
 protected:

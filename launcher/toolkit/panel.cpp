@@ -1,6 +1,6 @@
-#include "statics.h"
+#include "toolkit/statics.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 TPanel::TPanel() = default;
 

@@ -1,7 +1,7 @@
-#include "buttons.h"
+#include "toolkit/buttons.h"
 
-#include "errors.h"
-#include "text.h"
+#include "toolkit/errors.h"
+#include "toolkit/text.h"
 
 #include <algorithm>
 

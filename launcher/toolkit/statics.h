@@ -3,8 +3,8 @@
 // rows name them as parent, and Tab moves through their children.
 #pragma once
 
-#include "control.h"
-#include "painted.h"
+#include "toolkit/control.h"
+#include "toolkit/painted.h"
 
 // Plain text on the parent's background; "&" marks an access key.
 class TLabel : public TControl {

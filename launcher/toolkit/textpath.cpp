@@ -1,6 +1,6 @@
 // Apart from the text conversions: building a path brings in the library's
 // path machinery, which a program that only converts texts does without.
-#include "text.h"
+#include "toolkit/text.h"
 
 std::filesystem::path PathFromText(std::string_view text) {
   return Widen(text);

@@ -1,4 +1,4 @@
-#include "edits.h"
+#include "toolkit/edits.h"
 
 #include <commctrl.h>
 

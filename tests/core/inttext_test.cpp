@@ -1,4 +1,4 @@
-#include "inttext.h"
+#include "core/inttext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "paths.h"
+#include "core/paths.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "fileio.h"
+#include "core/fileio.h"
 
 namespace {
 

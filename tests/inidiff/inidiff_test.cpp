@@ -1,6 +1,6 @@
 // Reads and writes of TIniFile compared with the platform's own profile
 // functions on the same files.
-#include "inifile.h"
+#include "core/inifile.h"
 
 #include <windows.h>
 

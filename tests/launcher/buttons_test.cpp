@@ -2,7 +2,7 @@
 // geometry, captions, visibility, tool-tips, tags, cursor and tab order.
 #include "launcher_fixture.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the close request recorded and the real question box answered.
 #include "launcher_fixture.h"
 
-#include "text.h"
+#include "toolkit/text.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 // to the program folder.
 #include "launcher_fixture.h"
 
-#include "inifile.h"
-#include "ioerror.h"
-#include "text.h"
+#include "core/inifile.h"
+#include "core/ioerror.h"
+#include "toolkit/text.h"
 
 #include <fstream>
 #include <sstream>

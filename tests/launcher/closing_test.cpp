@@ -1,5 +1,5 @@
 // The save at close: when it runs, and that its failure reaches the caller.
-#include "closing.h"
+#include "core/closing.h"
 
 #include <gtest/gtest.h>
 

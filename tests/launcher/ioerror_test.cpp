@@ -1,5 +1,5 @@
 // The error text of a failed change of directory.
-#include "ioerror.h"
+#include "core/ioerror.h"
 
 #include <gtest/gtest.h>
 

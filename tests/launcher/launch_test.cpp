@@ -1,6 +1,6 @@
 // A command button's click and the read-me item, with a recording stand-in
 // for the question box, the shell and the close request.
-#include "launch.h"
+#include "core/launch.h"
 
 #include <gtest/gtest.h>
 

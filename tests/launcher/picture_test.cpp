@@ -1,8 +1,8 @@
 // The background picture, the window icon, the title and the frame.
 #include "launcher_fixture.h"
 
-#include "inifile.h"
-#include "text.h"
+#include "core/inifile.h"
+#include "toolkit/text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "fuzzsupport.h"
-#include "inifile.h"
+#include "core/inifile.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);

@@ -8,7 +8,7 @@
 
 #include "fuzzsupport.h"
 #include "keptlines.h"
-#include "menudata.h"
+#include "core/menudata.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "fileio.h"
+#include "core/fileio.h"
 
 class TMemoryStore : public TFileStore {
 public:

@@ -1,7 +1,7 @@
 // Damaged, hand-edited and hostile menu files: each loads with the defaults
 // and the values the reading rules give, and a save afterwards keeps every line
 // that it does not write, byte for byte.
-#include "menudata.h"
+#include "core/menudata.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "child.h"
-#include "fileio.h"
+#include "core/fileio.h"
 #include "leftovers.h"
 #include "savermodels.h"
 #include "tempdir.h"

@@ -1,6 +1,6 @@
 // What a save must leave alone: the menu file's attributes, the other files of
 // its folder, and the lines another program put in the file since the load.
-#include "menudata.h"
+#include "core/menudata.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // file, a file another program holds) fails with the menu file's full path,
 // leaves the file as it was and no temporary file behind, and the next save
 // succeeds once the cause is gone.
-#include "menudata.h"
+#include "core/menudata.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "menudata.h"
+#include "core/menudata.h"
 
 // The two models that the saver saves in turn (which = 0 or 1).
 inline TMenuModel SaverModel(int which) {

@@ -1,14 +1,9 @@
 #include "launcher_folder.h"
 
-#include "inifile.h"
+#include "core/inifile.h"
 
 #include <fstream>
 #include <iterator>
-
-void WriteFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << bytes;
-}
 
 std::string ReadFile(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

@@ -4,8 +4,9 @@
 #pragma once
 
 #include "modal_script.h"
+#include "toolkit_helpers.h"
 
-#include "UMain.h"
+#include "forms/UMain.h"
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
   void Start(const char* menu) {
     StartLauncher(menu);
     if (HasFatalFailure()) return;
-    dialog_ = std::make_unique<Dialog>();
+    dialog_ = std::make_unique<Dialog>(*launcher_);
   }
   void TearDown() override {
     // The dialog's own end runs while the launcher still stands.
@@ -66,7 +67,6 @@ protected:
   std::unique_ptr<Dialog> dialog_;
 };
 
-void WriteFile(const std::filesystem::path& file, const std::string& bytes);
 std::string ReadFile(const std::filesystem::path& file);
 // A window's text as the screen shows it, in code page 932.
 std::string ShownText(HWND window);

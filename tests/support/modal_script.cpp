@@ -1,7 +1,7 @@
 #include "modal_script.h"
 
-#include "forms.h"
-#include "text.h"
+#include "toolkit/forms.h"
+#include "toolkit/text.h"
 
 #include <string_view>
 #include <utility>
@@ -202,12 +202,4 @@ HWND ChildWithText(HWND parent, const std::wstring& caption) {
   TTextSearch search{&caption, nullptr};
   EnumChildWindows(parent, FindText, reinterpret_cast<LPARAM>(&search));
   return search.found;
-}
-
-void PumpMessages() {
-  MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
 }

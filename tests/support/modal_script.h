@@ -73,7 +73,3 @@ void EraseText(HWND field);                          // selects everything and d
 void ChooseLine(HWND list, int line);
 // The child of `parent` (a radio group's button, say) with this caption.
 HWND ChildWithText(HWND parent, const std::wstring& caption);
-
-// Removes what closed windows left in the queue (a destroyed main form posts
-// WM_QUIT, which would end the next test's modal loop).
-void PumpMessages();

@@ -1,6 +1,6 @@
 #include "picture.h"
 
-#include "forms.h"
+#include "toolkit/forms.h"
 #include "modal_script.h"
 
 #include <fstream>

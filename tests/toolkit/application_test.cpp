@@ -1,5 +1,5 @@
 // The application object: the standard error box, and closing.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

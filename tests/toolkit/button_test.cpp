@@ -1,5 +1,5 @@
 // Push buttons on a form: tab order, keyboard, tool-tips, cursor, clicks.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

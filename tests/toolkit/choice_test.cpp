@@ -1,5 +1,5 @@
 // Check boxes, radio groups and list boxes: which changes report a click.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Edit fields and their step buttons.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <commctrl.h>
 #include <gtest/gtest.h>

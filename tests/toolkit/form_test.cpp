@@ -1,5 +1,5 @@
 // Forms: frame, client size, colour, painting, font, icon.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Pictures and fonts: loading, failing, copying.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

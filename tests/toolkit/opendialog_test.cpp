@@ -1,5 +1,5 @@
 // The file-open dialog, answered from inside its modal loop.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

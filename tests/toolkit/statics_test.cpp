@@ -1,5 +1,5 @@
 // Speed buttons, panels, bevels, pictures and the memo.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

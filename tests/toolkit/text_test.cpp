@@ -1,7 +1,7 @@
 // Texts cross into the screen as code page 932 whatever the locale: this
 // test program runs under a Japanese locale and under one whose code page
 // is not 932.
-#include "helpers.h"
+#include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 

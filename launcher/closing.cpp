@@ -1,8 +1,0 @@
-#include "closing.h"
-
-bool SaveIfAllowed(bool editingEnabled, const std::filesystem::path& menuFile,
-                   const TAttributeReader& readAttributes, const std::function<void()>& save) {
-  if (!editingEnabled || !SaveConditionHolds(readAttributes(menuFile), true)) return false;
-  save();
-  return true;
-}

@@ -1,0 +1,322 @@
+#include "core/inifile.h"
+
+#include <algorithm>
+#include <tuple>
+#include <utility>
+
+#include "core/cp932text.h"
+
+namespace {
+
+// What one line of INI text is, with its name and value as offsets into it.
+struct TParsedLine {
+  enum class TKind { Other, Section, Key } Kind = TKind::Other;
+  std::size_t NameBegin = 0, NameLength = 0;
+  std::size_t ValueBegin = 0, ValueLength = 0;
+};
+
+// The trimmed part [begin, end) of text as offsets.
+std::pair<std::size_t, std::size_t> TrimRange(std::string_view text, std::size_t begin,
+                                              std::size_t end) {
+  while (begin < end && IsBlank(text[begin]))
+    ++begin;
+  while (end > begin && IsBlank(text[end - 1]))
+    --end;
+  return {begin, end - begin};
+}
+
+TParsedLine ClassifyLine(std::string_view text) {
+  TParsedLine parsed;
+  std::size_t start = 0;
+  while (start < text.size() && IsBlank(text[start]))
+    ++start;
+  if (start == text.size() || text[start] == ';') return parsed;
+  if (text[start] == '[') {
+    // The name ends at the last "]" that is not the second byte of a
+    // double-byte character.
+    std::size_t close = std::string_view::npos;
+    for (std::size_t i = start + 1; i < text.size(); ++i) {
+      if (IsCp932LeadByte(text[i])) {
+        ++i;
+      } else if (text[i] == ']') {
+        close = i;
+      }
+    }
+    if (close != std::string_view::npos) {
+      parsed.Kind = TParsedLine::TKind::Section;
+      std::tie(parsed.NameBegin, parsed.NameLength) = TrimRange(text, start + 1, close);
+      return parsed;
+    }
+    // Without a closing bracket the line is an ordinary one.
+  }
+  // "=" is never the second byte of a double-byte character.
+  const std::size_t equals = text.find('=', start);
+  if (equals == std::string_view::npos) return parsed;
+  parsed.Kind = TParsedLine::TKind::Key;
+  std::tie(parsed.NameBegin, parsed.NameLength) = TrimRange(text, start, equals);
+  std::tie(parsed.ValueBegin, parsed.ValueLength) = TrimRange(text, equals + 1, text.size());
+  return parsed;
+}
+
+// A stored value as a read returns it: up to a NUL byte (the profile functions
+// deal in C strings), without one pair of enclosing quotes, at most
+// kIniValueLimit bytes.
+std::string ValueOf(std::string_view stored) {
+  stored = stored.substr(0, stored.find('\0'));
+  if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
+      stored.back() == stored.front()) {
+    stored = stored.substr(1, stored.size() - 2);
+  }
+  return std::string(stored.substr(0, kIniValueLimit));
+}
+
+bool HasLineBreak(std::string_view text) {
+  return text.find_first_of("\r\n") != std::string_view::npos;
+}
+
+} // namespace
+
+TIniText::TIniText(std::string bytes) : source_(std::move(bytes)) {
+  Index();
+}
+
+std::size_t TIniText::TKeyIdHash::operator()(const TKeyId& id) const {
+  return std::hash<std::string>()(id.Name) ^ (id.Section * 0x9E3779B97F4A7C15ull);
+}
+
+std::string_view TIniText::TextOf(const TLine& line) const {
+  if (line.Own != kNone) return owned_[line.Own];
+  return std::string_view(source_).substr(line.Begin, line.Length);
+}
+
+void TIniText::Index() {
+  lines_.clear();
+  owned_.clear();
+  sectionIndex_.clear();
+  sections_.clear();
+  keys_.clear();
+  first_ = last_ = kNone;
+  const std::string_view source(source_);
+  // One pass to size the tables keeps the index from growing step by step.
+  const auto breaks = static_cast<std::size_t>(
+      std::count_if(source.begin(), source.end(), [](char c) { return c == '\n' || c == '\r'; }));
+  lines_.reserve(breaks + 1);
+  keys_.reserve(breaks + 1);
+
+  std::size_t current = kNone; // none before the first section and in repeated ones
+  std::size_t pos = 0;
+  while (pos < source.size()) {
+    std::size_t end = pos;
+    while (end < source.size() && source[end] != '\r' && source[end] != '\n')
+      ++end;
+    TLine line;
+    line.Begin = pos;
+    line.Length = end - pos;
+    pos = end;
+    if (pos < source.size() && source[pos] == '\r') {
+      ++pos;
+      if (pos < source.size() && source[pos] == '\n') {
+        ++pos;
+        line.End = TLineEnd::CrLf;
+      } else {
+        line.End = TLineEnd::Cr;
+      }
+    } else if (pos < source.size()) {
+      ++pos;
+      line.End = TLineEnd::Lf;
+    }
+    const std::size_t index = lines_.size();
+    if (index > 0) lines_[index - 1].Next = index;
+    lines_.push_back(line);
+
+    const std::string_view text = source.substr(line.Begin, line.Length);
+    const TParsedLine parsed = ClassifyLine(text);
+    if (parsed.Kind == TParsedLine::TKind::Section) {
+      const auto [it, inserted] = sectionIndex_.try_emplace(
+          UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)), sections_.size());
+      current = inserted ? it->second : kNone;
+      if (inserted) sections_.push_back(TSection{index});
+    } else if (parsed.Kind == TParsedLine::TKind::Key && current != kNone) {
+      sections_[current].LastKeyLine = index;
+      keys_.try_emplace(
+          TKeyId{current, UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength))},
+          TKeyRef{index, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin,
+                  parsed.ValueLength});
+    }
+  }
+  if (!lines_.empty()) {
+    first_ = 0;
+    last_ = lines_.size() - 1;
+  }
+}
+
+std::string TIniText::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  const auto s = sectionIndex_.find(UpperAscii(TrimBlanks(section)));
+  if (s == sectionIndex_.end()) return std::string(def);
+  const auto k = keys_.find(TKeyId{s->second, UpperAscii(TrimBlanks(key))});
+  if (k == keys_.end()) return std::string(def);
+  const TKeyRef& ref = k->second;
+  return ValueOf(TextOf(lines_[ref.Line]).substr(ref.ValueBegin, ref.ValueLength));
+}
+
+std::size_t TIniText::Append(std::size_t after, std::string text) {
+  const std::size_t index = lines_.size();
+  TLine line;
+  line.Own = owned_.size();
+  owned_.push_back(std::move(text));
+  line.End = TLineEnd::CrLf;
+  if (after == kNone) {
+    line.Next = first_;
+    first_ = index;
+  } else {
+    // A line that ends the file without a line end gets one before its successor.
+    if (lines_[after].End == TLineEnd::None) lines_[after].End = TLineEnd::CrLf;
+    line.Next = lines_[after].Next;
+    lines_[after].Next = index;
+  }
+  if (after == last_) last_ = index;
+  lines_.push_back(line);
+  return index;
+}
+
+void TIniText::SetText(std::size_t line, std::string text) {
+  if (lines_[line].Own == kNone) {
+    lines_[line].Own = owned_.size();
+    owned_.push_back(std::move(text));
+  } else {
+    owned_[lines_[line].Own] = std::move(text);
+  }
+}
+
+bool TIniText::IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey) {
+  const std::string_view text = TextOf(lines_[line]);
+  const TParsedLine parsed = ClassifyLine(text);
+  if (parsed.Kind != TParsedLine::TKind::Key ||
+      UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)) != foldedKey) {
+    return false;
+  }
+  keys_.insert_or_assign(
+      TKeyId{section, foldedKey},
+      TKeyRef{line, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin, parsed.ValueLength});
+  return true;
+}
+
+void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
+  std::string sectionName = UpperAscii(TrimBlanks(section));
+  const std::string keyName = UpperAscii(TrimBlanks(key));
+
+  // The written lines must read back as the section and key they were written
+  // for. When they do not (a line break in a value, a key name holding "=",
+  // a name that opens a comment ...), the text is indexed afresh, so the result
+  // is the same as writing to the file and reading it again.
+  bool consistent = !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value);
+  std::string keyLine = Concat({key, "=", value});
+  const auto s = sectionIndex_.find(sectionName);
+  if (s == sectionIndex_.end()) {
+    const std::size_t header = Append(last_, Concat({"[", section, "]"}));
+    const std::size_t line = Append(header, std::move(keyLine));
+    const std::string_view headerText = TextOf(lines_[header]);
+    const TParsedLine parsed = ClassifyLine(headerText);
+    if (consistent && parsed.Kind == TParsedLine::TKind::Section &&
+        UpperAscii(headerText.substr(parsed.NameBegin, parsed.NameLength)) == sectionName) {
+      const std::size_t added = sections_.size();
+      sections_.push_back(TSection{line});
+      sectionIndex_.emplace(std::move(sectionName), added);
+      consistent = IndexKey(added, line, keyName);
+    } else {
+      consistent = false;
+    }
+  } else if (const auto k = keys_.find(TKeyId{s->second, keyName}); k != keys_.end()) {
+    // The line keeps the file's own spelling of the key and its line end.
+    const std::size_t line = k->second.Line;
+    const std::string_view text = TextOf(lines_[line]);
+    SetText(line, Concat({text.substr(k->second.NameBegin, k->second.NameLength), "=", value}));
+    consistent = consistent && IndexKey(s->second, line, keyName);
+  } else {
+    TSection& target = sections_[s->second];
+    const std::size_t line = Append(target.LastKeyLine, std::move(keyLine));
+    target.LastKeyLine = line;
+    consistent = consistent && IndexKey(s->second, line, keyName);
+  }
+  if (!consistent) {
+    source_ = Bytes();
+    Index();
+  }
+}
+
+std::string TIniText::Bytes() const {
+  std::size_t size = 0;
+  for (std::size_t i = first_; i != kNone; i = lines_[i].Next)
+    size += TextOf(lines_[i]).size() + 2;
+  std::string bytes;
+  bytes.reserve(size);
+  for (std::size_t i = first_; i != kNone; i = lines_[i].Next) {
+    const TLine& line = lines_[i];
+    bytes += TextOf(line);
+    switch (line.End) {
+    case TLineEnd::CrLf:
+      bytes += "\r\n";
+      break;
+    case TLineEnd::Cr:
+      bytes += '\r';
+      break;
+    case TLineEnd::Lf:
+      bytes += '\n';
+      break;
+    case TLineEnd::None:
+      break;
+    }
+  }
+  return bytes;
+}
+
+TFileContent TPlatformFileStore::Read(const std::filesystem::path& file) {
+  return ReadWholeFile(file);
+}
+
+bool TPlatformFileStore::Replace(const std::filesystem::path& file, std::string_view bytes) {
+  return ReplaceWholeFile(file, bytes);
+}
+
+TIniFile::TIniFile(std::filesystem::path fileName, std::shared_ptr<TFileStore> store)
+    : fileName_(std::move(fileName)), store_(std::move(store)) {}
+
+TIniText TIniFile::Load() const {
+  TFileContent content = store_->Read(fileName_);
+  if (content.Status != TReadStatus::Ok) return TIniText();
+  return TIniText(std::move(content.Bytes));
+}
+
+bool TIniFile::LoadForSave(TIniText& text) const {
+  TFileContent content = store_->Read(fileName_);
+  switch (content.Status) {
+  case TReadStatus::Ok:
+    text = TIniText(std::move(content.Bytes));
+    return true;
+  case TReadStatus::Missing:
+    text = TIniText();
+    return true;
+  case TReadStatus::Failed:
+    break;
+  }
+  // Starting from nothing would wipe a file that merely could not be read.
+  return false;
+}
+
+bool TIniFile::Save(const TIniText& text) const {
+  return store_->Replace(fileName_, text.Bytes());
+}
+
+std::string TIniFile::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  return Load().ReadString(section, key, def);
+}
+
+bool TIniFile::WriteString(std::string_view section, std::string_view key,
+                           std::string_view value) const {
+  TIniText text;
+  if (!LoadForSave(text)) return false;
+  text.WriteString(section, key, value);
+  return Save(text);
+}

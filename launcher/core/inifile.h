@@ -1,0 +1,119 @@
+// TIniFile: the menu file's INI engine. Byte-exact and portable, with the
+// conventions of the Windows profile functions; no code-page conversion: bytes
+// in, bytes out.
+#pragma once
+
+#include <cstddef>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "core/fileio.h"
+
+// The longest value a read returns; a longer one is cut to its first bytes.
+inline constexpr std::size_t kIniValueLimit = 1023;
+
+// The text of one INI file in memory, parsed once and indexed, so that each read
+// and each write costs no scan of the file.
+//
+// Reading: section and key names match after trimming blanks, without regard to
+// the case of ASCII letters (bytes of double-byte characters never fold); the
+// first matching section and key win; lines starting with ";" are comments; a
+// value enclosed in one pair of matching quotes loses them.
+//
+// Writing: an existing key's line is replaced in place, a missing key is added
+// after the last key line of its section, a missing section at the end of the
+// text; every other byte stays as it was.
+class TIniText {
+public:
+  TIniText() = default;
+  explicit TIniText(std::string bytes);
+
+  // The value of the key, or def when the section or the key is missing.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+
+  // The whole text as it stands after the writes.
+  std::string Bytes() const;
+
+private:
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  enum class TLineEnd : unsigned char { None, Cr, Lf, CrLf };
+  // A line keeps its bytes in the loaded text until a write gives it a text of
+  // its own. Lines form a list so that a key added in the middle costs no shift
+  // of the rest.
+  struct TLine {
+    std::size_t Begin = 0, Length = 0; // in source_, while Own is kNone
+    std::size_t Own = kNone;           // index in owned_
+    std::size_t Next = kNone;
+    TLineEnd End = TLineEnd::None;
+  };
+  // A key's name and value as offsets into its line's text.
+  struct TKeyRef {
+    std::size_t Line = kNone;
+    std::size_t NameBegin = 0, NameLength = 0; // the file's own spelling
+    std::size_t ValueBegin = 0, ValueLength = 0;
+  };
+  struct TSection {
+    std::size_t LastKeyLine = kNone; // the header while the section holds no key
+  };
+  // A key of a section: the section's index and the key's folded name.
+  struct TKeyId {
+    std::size_t Section;
+    std::string Name;
+    bool operator==(const TKeyId&) const = default;
+  };
+  struct TKeyIdHash {
+    std::size_t operator()(const TKeyId& id) const;
+  };
+
+  std::string_view TextOf(const TLine& line) const;
+  void Index();
+  std::size_t Append(std::size_t after, std::string text);
+  void SetText(std::size_t line, std::string text);
+  // Records the key that the line holds; false when the line does not read
+  // back as that key.
+  bool IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey);
+
+  std::string source_;
+  std::vector<TLine> lines_;
+  std::vector<std::string> owned_;
+  std::size_t first_ = kNone, last_ = kNone;
+  std::unordered_map<std::string, std::size_t> sectionIndex_; // folded name to sections_
+  std::vector<TSection> sections_;
+  std::unordered_map<TKeyId, TKeyRef, TKeyIdHash> keys_;
+};
+
+// The menu file object: a path and the store that reads and replaces the file.
+// Nothing is read when it is created and the file is not held open.
+class TIniFile {
+public:
+  explicit TIniFile(std::filesystem::path fileName,
+                    std::shared_ptr<TFileStore> store = std::make_shared<TPlatformFileStore>());
+
+  const std::filesystem::path& FileName() const { return fileName_; }
+
+  // Reads the file once; a missing or unreadable file gives an empty text.
+  TIniText Load() const;
+
+  // Starts a save from the file as it is now: its text, or an empty text for a
+  // missing file. Returns false when the file exists but cannot be read.
+  bool LoadForSave(TIniText& text) const;
+
+  // Replaces the file with the text in one step; false when that failed, in
+  // which case the file is left as it was.
+  bool Save(const TIniText& text) const;
+
+  // One key at a time, each reading (and writing) the whole file.
+  std::string ReadString(std::string_view section, std::string_view key,
+                         std::string_view def) const;
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+
+private:
+  std::filesystem::path fileName_;
+  std::shared_ptr<TFileStore> store_;
+};

@@ -1,0 +1,24 @@
+#include "core/launch.h"
+
+#include <string_view>
+
+void RunCommand(const TCommand& entry, const TLaunchServices& services) {
+  if (!entry.Command.empty()) {
+    const bool yes = !entry.MsgFlag || services.Ask(entry.MsgText);
+    if (yes) services.Open(entry.Command, entry.Param, entry.Show);
+  }
+  if (entry.Exit) services.Close();
+}
+
+std::filesystem::path ReadMePath(const std::filesystem::path& programFolder) {
+  // Widened byte by byte: the name is ASCII, and a conversion through the
+  // locale would bring the whole locale library into the program.
+  constexpr std::string_view name = "vornel.html";
+  std::filesystem::path::string_type file = programFolder.native();
+  file.append(name.begin(), name.end());
+  return file;
+}
+
+void OpenReadMe(const std::filesystem::path& programFolder, const TLaunchServices& services) {
+  services.OpenDocument(ReadMePath(programFolder), kShowMaximized);
+}

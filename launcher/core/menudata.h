@@ -1,0 +1,154 @@
+// The menu model (the window-level settings and the 24 button entries) and the
+// menu file that stores it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "core/inifile.h"
+
+// The settings of one menu button.
+struct TCommand {
+  std::int32_t Left = 0;
+  std::int32_t Top = 0;
+  std::int32_t Width = 0;
+  std::int32_t Height = 0;
+  std::string Command;
+  std::string Param;
+  std::string Caption;
+  bool Visible = false;
+  std::int32_t TabOrder = 0;
+  std::int32_t Show = 0;
+  bool Exit = false;
+  std::string Hint;
+  bool MsgFlag = false;
+  std::string MsgText;
+
+  bool operator==(const TCommand&) const = default;
+};
+
+// Entries 1 to 23 belong to the command buttons, entry 24 to the Exit button.
+inline constexpr int kCommandCount = 24;
+
+// The 24 entries, indexed by the entry number 1 to 24.
+class TCommands {
+public:
+  // Throws std::out_of_range for a number outside 1 to 24.
+  TCommand& operator[](int n);
+  const TCommand& operator[](int n) const;
+
+  bool operator==(const TCommands&) const = default;
+
+private:
+  std::array<TCommand, kCommandCount> entries_{};
+};
+
+// Where entry n sits when the menu file gives no position: three columns of
+// eight, 136 pixels apart across and 32 down, starting at (24, 24).
+std::int32_t DefaultLeft(int n);
+std::int32_t DefaultTop(int n);
+inline constexpr std::int32_t kDefaultButtonWidth = 129;
+inline constexpr std::int32_t kDefaultButtonHeight = 25;
+
+// Entry n as a menu file without any of its keys gives it.
+TCommand DefaultCommand(int n);
+
+// Colour values in the platform's encoding: $00BBGGRR, or $80000000 plus a
+// system colour number.
+inline constexpr std::uint32_t kColorInfoBk = 0x80000018;
+
+// The launcher window's design values: what the window shows before a menu
+// file sets anything, and what the model holds before the load.
+inline constexpr const char* kDesignTitle = "Form1";
+inline constexpr std::int32_t kDesignClientWidth = 435;
+inline constexpr std::int32_t kDesignClientHeight = 226;
+inline constexpr std::uint32_t kDesignColor = kColorInfoBk;
+inline constexpr const char* kDesignFontName = "ＭＳ Ｐゴシック";
+inline constexpr std::int32_t kDesignFontSize = 10;     // points
+inline constexpr std::int32_t kDesignFontHeight = -13;  // the same in pixels, at 96 per inch
+inline constexpr std::uint8_t kDesignFontCharset = 128; // Shift-JIS
+
+// The window's font as the model holds it.
+class TMenuFont {
+public:
+  const std::string& Name() const { return name_; }
+  // A name longer than 31 bytes keeps its first 31; an empty name is ignored.
+  void SetName(std::string_view name);
+
+  std::int32_t Size() const { return size_; } // points
+  void SetSize(std::int32_t points) { size_ = points; }
+
+  std::uint8_t Charset() const { return charset_; }
+  // Only the low 8 bits count: 384 gives 128.
+  void SetCharset(std::int32_t charset) { charset_ = static_cast<std::uint8_t>(charset & 0xFF); }
+
+  bool Bold() const { return bold_; }
+  void SetBold(bool bold) { bold_ = bold; }
+  bool Italic() const { return italic_; }
+  void SetItalic(bool italic) { italic_ = italic; }
+
+  bool operator==(const TMenuFont&) const = default;
+
+private:
+  std::string name_ = kDesignFontName;
+  std::int32_t size_ = kDesignFontSize;
+  std::uint8_t charset_ = kDesignFontCharset;
+  bool bold_ = false;
+  bool italic_ = false;
+};
+
+inline constexpr std::size_t kFontNameLimit = 31;
+
+// The menu model. Before the load the window-level values are the window's
+// design values and every entry is all zero.
+struct TMenuModel {
+  std::string Title = kDesignTitle;
+  std::int32_t ClientWidth = kDesignClientWidth;
+  std::int32_t ClientHeight = kDesignClientHeight;
+  std::uint32_t Color = kDesignColor;
+  std::string ImageFile;
+  std::int32_t ImageLeft = 0;
+  std::int32_t ImageTop = 0;
+  bool HideBar = false;
+  std::string IconFile;
+  TMenuFont Font;
+  bool EditingEnabled = true; // the pop-up menu opens on a right click
+  TCommands Commands;
+
+  bool operator==(const TMenuModel&) const = default;
+};
+
+// The load: sets every value of the model from the text, with the documented
+// defaults; applicationTitle is the title's default. Never fails.
+void ReadIniFile(TMenuModel& model, const TIniText& ini, std::string_view applicationTitle);
+// Reads the file once and loads it; a missing file gives every default.
+void ReadIniFile(TMenuModel& model, const TIniFile& ini, std::string_view applicationTitle);
+
+// The save's key writes, in their order; NoEdit is never written.
+void WriteIniFile(const TMenuModel& model, TIniText& ini);
+
+// The menu file could not be written: "%s に書き込めません" with the full path.
+class TMenuWriteError : public std::runtime_error {
+public:
+  explicit TMenuWriteError(const std::filesystem::path& file);
+};
+
+// The save: starts from the file as it is now, applies every key write and
+// replaces the file in one step. Throws TMenuWriteError when that fails, and
+// the file is then left as it was.
+void WriteIniFile(const TMenuModel& model, const TIniFile& ini);
+
+// Reads a file's attribute bits in the Windows encoding (kInvalidFileAttributes
+// for a missing file); the launcher passes its platform call, tests a stand-in.
+using TAttributeReader = std::function<std::uint32_t(const std::filesystem::path&)>;
+
+// The save runs only when the file exists, its read-only bit is clear and
+// editing is enabled; a missing menu file is therefore never created.
+bool SaveConditionHolds(std::uint32_t attributes, bool editingEnabled);
+bool SaveConditionHolds(const TMenuModel& model, const std::filesystem::path& file,
+                        const TAttributeReader& readAttributes = ReadFileAttributes);

@@ -1,0 +1,236 @@
+#include "forms/DeBtn.h"
+
+#include "forms/UMain.h"
+#include "forms/browse.h"
+#include "core/inttext.h"
+
+#include <algorithm>
+#include <array>
+#include <iterator>
+
+TForm3* Form3 = nullptr;
+
+namespace {
+
+const TFormDesign kDesign = {"TForm3",  "Form3",
+                             0,         0,
+                             482,       432,
+                             bsDialog,  poScreenCenter,
+                             clBtnFace, {"ＭＳ Ｐゴシック", -12, SHIFTJIS_CHARSET}};
+
+// The show-window code that each item of the radio group stands for.
+constexpr std::array<std::int32_t, 3> kShowOfItem = {SW_SHOWNORMAL, SW_SHOWMAXIMIZED,
+                                                     SW_SHOWMINIMIZED};
+
+// The Exit button runs no command; its command field shows this instead.
+constexpr const char* kExitCommand = "終了ｺﾏﾝﾄﾞ";
+
+} // namespace
+
+TForm3::TForm3(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+  // Rows in focus order. Edit1's design text is a caption, so that an empty
+  // caption shown first is a change and gets refilled like any other.
+  const TControlRow rows[] = {
+      {ListBox1, "ListBox1", "", 16, 16, 137, 369},
+      {GroupBox2, "GroupBox2", "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ", 160, 16, 305, 161},
+      {Edit6, "Edit6", "", 16, 20, 246, 20, 0, &GroupBox2},
+      {Button1, "Button1", "...", 266, 20, 23, 20, 0, &GroupBox2},
+      {Label6, "Label6", "ﾊﾟﾗﾒｰﾀ：", 16, 52, 60, 12, 0, &GroupBox2},
+      {Edit7, "Edit7", "", 80, 48, 209, 20, 0, &GroupBox2},
+      {CBExit, "CBExit", "ｺﾏﾝﾄﾞ実行後VORNEL.EXEを終了", 16, 76, 273, 17, 0, &GroupBox2},
+      {CBMsg, "CBMsg", "ｺﾏﾝﾄﾞ実行前にﾒｯｾｰｼﾞを表示", 16, 100, 273, 17, 0, &GroupBox2},
+      {Label8, "Label8", "ﾒｯｾｰｼﾞ：", 16, 128, 60, 12, 0, &GroupBox2},
+      {Edit9, "Edit9", "", 80, 124, 209, 20, 0, &GroupBox2},
+      {RadioGroup1, "RadioGroup1", "起動時の表示状態", 160, 184, 305, 41},
+      {GroupBox1, "GroupBox1", "ﾎﾞﾀﾝの設定", 160, 232, 305, 153},
+      {Label1, "Label1", "ｷｬﾌﾟｼｮﾝ：", 16, 24, 60, 12, 0, &GroupBox1},
+      {Edit1, "Edit1", "1", 80, 20, 209, 20, 0, &GroupBox1},
+      {Label2, "Label2", "左位置：", 16, 52, 60, 12, 0, &GroupBox1},
+      {Edit2, "Edit2", "0", 80, 48, 49, 20, 0, &GroupBox1},
+      {Label3, "Label3", "上位置：", 160, 52, 60, 12, 0, &GroupBox1},
+      {Edit3, "Edit3", "0", 224, 48, 49, 20, 0, &GroupBox1},
+      {Label4, "Label4", "幅：", 16, 80, 60, 12, 0, &GroupBox1},
+      {Edit4, "Edit4", "1", 80, 76, 49, 20, 0, &GroupBox1},
+      {Label5, "Label5", "高さ：", 160, 80, 60, 12, 0, &GroupBox1},
+      {Edit5, "Edit5", "1", 224, 76, 49, 20, 0, &GroupBox1},
+      {UpDown2, "UpDown2", "", 129, 48, 16, 20, 0, &GroupBox1},
+      {UpDown3, "UpDown3", "", 273, 48, 16, 20, 0, &GroupBox1},
+      {UpDown4, "UpDown4", "", 129, 76, 16, 20, 0, &GroupBox1},
+      {UpDown5, "UpDown5", "", 273, 76, 16, 20, 0, &GroupBox1},
+      {CBShow, "CBShow", "表示する", 16, 104, 120, 17, 0, &GroupBox1},
+      {Label7, "Label7", "ﾂｰﾙﾁｯﾌﾟ", 16, 130, 60, 12, 0, &GroupBox1},
+      {Edit8, "Edit8", "", 80, 126, 209, 20, 0, &GroupBox1},
+      {BitBtn1, "BitBtn1", "OK", 312, 392, 75, 25},
+      {BitBtn2, "BitBtn2", "ｷｬﾝｾﾙ", 392, 392, 75, 25},
+  };
+  CreateControls(rows);
+
+  RadioGroup1.SetColumns(3);
+  RadioGroup1.SetItems({"通常表示", "最大化表示", "最小化表示"});
+  struct TStep {
+    TUpDown& steps;
+    TEdit& field;
+    int min, max, position;
+  };
+  for (const TStep& step : {TStep{UpDown2, Edit2, 0, 1280, 0}, TStep{UpDown3, Edit3, 0, 1024, 0},
+                            TStep{UpDown4, Edit4, 1, 1280, 1}, TStep{UpDown5, Edit5, 1, 1024, 1}}) {
+    step.steps.Associate(step.field);
+    step.steps.SetRange(step.min, step.max);
+    step.steps.SetPosition(step.position);
+  }
+  BitBtn1.SetKind(bkOK);
+  BitBtn2.SetKind(bkCancel);
+
+  OpenDialog1.Title = "起動するﾌｧｲﾙの選択";
+  OpenDialog1.Filter = {{"実行ﾌｧｲﾙ (*.exe)", "*.exe"},
+                        {"ﾃｷｽﾄﾌｧｲﾙ (*.txt)", "*.txt"},
+                        {"HTMLﾌｧｲﾙ (*.html;*.htm)", "*.html;*.htm"},
+                        {"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", "*.bmp"},
+                        {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+  OpenDialog1.FilterIndex = 1;
+
+  ListBox1.OnClick = [this] { ListBox1Click(); };
+  Edit1.OnChange = [this] { Edit1Change(); };
+  Edit2.OnChange = [this] { Edit2Change(); };
+  Edit3.OnChange = [this] { Edit3Change(); };
+  Edit4.OnChange = [this] { Edit4Change(); };
+  Edit5.OnChange = [this] { Edit5Change(); };
+  Edit6.OnChange = [this] { Edit6Change(); };
+  Edit7.OnChange = [this] { Edit7Change(); };
+  Edit8.OnChange = [this] { Edit8Change(); };
+  Edit9.OnChange = [this] { Edit9Change(); };
+  CBShow.OnClick = [this] { CBShowClick(); };
+  CBExit.OnClick = [this] { CBExitClick(); };
+  CBMsg.OnClick = [this] { CBMsgClick(); };
+  RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
+  Button1.OnClick = [this] { Button1Click(); };
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+
+  Form3 = this;
+  launcher.mnuButton.OnClick = [&launcher] { launcher.mnuButtonClick(); };
+  DoCreate();
+}
+
+void TForm1::mnuButtonClick() {
+  Form3->Commands = Commands;
+  if (Form3->ShowModal() != mrOk) return;
+  Commands = Form3->Commands;
+  SetButton();
+}
+
+void TForm3::FormCreate() {
+  Ready = false;
+  OpenDialog1.InitialDir = Launcher.ProgramFolder();
+  SetCaption("各ﾎﾞﾀﾝの設定");
+  Current = 1;
+}
+
+void TForm3::FormShow() {
+  Ready = true;
+  ListBox1.Clear();
+  for (int n = 1; n <= kCommandCount; ++n)
+    ListBox1.Add(Launcher.Commands[n].Caption);
+  ListBox1.SetItemIndex(Current - 1);
+  UpdateList();
+}
+
+void TForm3::UpdateList() {
+  const int line = ListBox1.ItemIndex();
+  if (line < 0) return; // nothing selected: keep the entry shown
+  // Current first: the changes the fields report while they fill belong to
+  // the entry now shown. The copy keeps the values to show while those
+  // changes store into the entry.
+  Current = line + 1;
+  const TCommand entry = Commands[Current];
+  Edit1.SetText(entry.Caption);
+  Edit2.SetText(IntToStr(entry.Left));
+  Edit3.SetText(IntToStr(entry.Top));
+  Edit4.SetText(IntToStr(entry.Width));
+  Edit5.SetText(IntToStr(entry.Height));
+  Edit8.SetText(entry.Hint);
+  Edit9.SetText(entry.MsgText);
+
+  const bool exitButton = Current == kCommandCount;
+  Edit6.SetText(exitButton ? kExitCommand : entry.Command);
+  Edit7.SetText(exitButton ? "" : entry.Param);
+  for (TControl* control : std::initializer_list<TControl*>{&Edit6, &Edit7, &Edit9, &RadioGroup1,
+                                                            &Button1, &CBExit, &CBMsg})
+    control->SetEnabled(!exitButton);
+
+  CBShow.SetChecked(entry.Visible);
+  CBExit.SetChecked(entry.Exit);
+  CBMsg.SetChecked(entry.MsgFlag);
+
+  // Any other code (from a hand-edited menu file) leaves the selection as it
+  // is, and the entry keeps its code.
+  const auto item = std::find(kShowOfItem.begin(), kShowOfItem.end(), entry.Show);
+  if (item != kShowOfItem.end())
+    RadioGroup1.SetItemIndex(static_cast<int>(std::distance(kShowOfItem.begin(), item)));
+}
+
+void TForm3::ListBox1Click() {
+  UpdateList();
+}
+
+void TForm3::Edit1Change() {
+  // The caption is never empty: setting the number reports a change of its
+  // own, which stores it.
+  if (Edit1.Text().empty()) Edit1.SetText(IntToStr(Current));
+  const std::string caption = Edit1.Text();
+  Commands[Current].Caption = caption;
+  ListBox1.SetItem(Current - 1, caption);
+}
+
+void TForm3::StoreNumber(const TEdit& field, std::int32_t TCommand::*number) {
+  // Every keystroke is converted: a text that is not a number raises the
+  // conversion error, and the entry keeps the number it had.
+  if (Ready) Commands[Current].*number = StrToInt(field.Text());
+}
+
+void TForm3::Edit2Change() {
+  StoreNumber(Edit2, &TCommand::Left);
+}
+void TForm3::Edit3Change() {
+  StoreNumber(Edit3, &TCommand::Top);
+}
+void TForm3::Edit4Change() {
+  StoreNumber(Edit4, &TCommand::Width);
+}
+void TForm3::Edit5Change() {
+  StoreNumber(Edit5, &TCommand::Height);
+}
+
+void TForm3::Edit6Change() {
+  Commands[Current].Command = Edit6.Text();
+}
+void TForm3::Edit7Change() {
+  Commands[Current].Param = Edit7.Text();
+}
+void TForm3::Edit8Change() {
+  Commands[Current].Hint = Edit8.Text();
+}
+void TForm3::Edit9Change() {
+  Commands[Current].MsgText = Edit9.Text();
+}
+
+void TForm3::CBShowClick() {
+  Commands[Current].Visible = CBShow.Checked();
+}
+void TForm3::CBExitClick() {
+  Commands[Current].Exit = CBExit.Checked();
+}
+void TForm3::CBMsgClick() {
+  Commands[Current].MsgFlag = CBMsg.Checked();
+}
+
+void TForm3::RadioGroup1Click() {
+  const int item = RadioGroup1.ItemIndex();
+  if (item >= 0 && item < static_cast<int>(kShowOfItem.size()))
+    Commands[Current].Show = kShowOfItem[static_cast<std::size_t>(item)];
+}
+
+void TForm3::Button1Click() {
+  if (const auto stored = BrowseForFile(OpenDialog1, Launcher.ProgramFolder()))
+    Edit6.SetText(*stored);
+}

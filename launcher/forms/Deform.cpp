@@ -1,0 +1,181 @@
+#include "forms/Deform.h"
+
+#include "forms/UMain.h"
+#include "forms/browse.h"
+#include "core/inttext.h"
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+const TFormDesign kDesign = {"TForm2",  "ﾌｫｰﾑのﾃﾞｻﾞｲﾝ",
+                             0,         0,
+                             337,       285,
+                             bsDialog,  poScreenCenter,
+                             clBtnFace, {"ＭＳ Ｐゴシック", -12, SHIFTJIS_CHARSET}};
+
+// The swatch writes a colour with at least six digits: blue, green, red for
+// an RGB colour, eight beginning with 80 for a system colour.
+std::string ColorText(TColor color) {
+  return IntToHex(color, 6);
+}
+
+} // namespace
+
+TForm2::TForm2(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+  // Rows in focus order; the labels and the disabled swatch take no focus.
+  const TControlRow rows[] = {
+      {Label1, "Label1", "ﾀｲﾄﾙの文字列：", 16, 16, 84, 12},
+      {Edit1, "Edit1", "", 104, 16, 217, 20},
+      {CheckBox1, "CheckBox1", "ﾀｲﾄﾙﾊﾞｰ・境界線なし", 104, 40, 217, 17},
+      {Label9, "Label9", "ｱｲｺﾝ画像：", 16, 64, 84, 12},
+      {Edit8, "Edit8", "", 104, 64, 193, 20},
+      {Button4, "Button4", "...", 299, 64, 22, 20},
+      {Label2, "Label2", "ﾌｫｰﾑの幅：", 16, 88, 84, 12},
+      {Edit2, "Edit2", "0", 104, 88, 65, 20},
+      {Label3, "Label3", "ﾌｫｰﾑの高さ：", 16, 112, 84, 12},
+      {Edit3, "Edit3", "0", 104, 112, 65, 20},
+      {Label4, "Label4", "背景の色：", 16, 136, 84, 12},
+      {Edit4, "Edit4", "", 104, 136, 65, 20},
+      {Button1, "Button1", "...", 171, 136, 22, 20},
+      {Label5, "Label5", "背景の画像：", 16, 160, 84, 12},
+      {Edit5, "Edit5", "", 104, 160, 193, 20},
+      {Button2, "Button2", "...", 299, 160, 22, 20},
+      {UpDown1, "UpDown1", "", 169, 88, 16, 20},
+      {UpDown2, "UpDown2", "", 169, 112, 16, 20},
+      {Label6, "Label6", "画像の位置：", 16, 184, 70, 12},
+      {Label7, "Label7", "X：", 88, 184, 14, 12},
+      {Edit6, "Edit6", "0", 104, 184, 57, 20},
+      {Label8, "Label8", "Y：", 88, 208, 14, 12},
+      {Edit7, "Edit7", "0", 104, 208, 57, 20},
+      {UpDown3, "UpDown3", "", 161, 184, 16, 20},
+      {UpDown4, "UpDown4", "", 161, 208, 16, 20},
+      {BitBtn1, "BitBtn1", "OK", 40, 248, 81, 25},
+      {BitBtn2, "BitBtn2", "ｷｬﾝｾﾙ", 128, 248, 81, 25},
+      {Button3, "Button3", "ﾎﾞﾀﾝのﾌｫﾝﾄ", 216, 248, 81, 25},
+  };
+  CreateControls(rows);
+
+  Edit4.SetEnabled(false);
+  struct TStep {
+    TUpDown& steps;
+    TEdit& field;
+    int min, max;
+  };
+  for (const TStep& step : {TStep{UpDown1, Edit2, 100, 1280}, TStep{UpDown2, Edit3, 100, 1024},
+                            TStep{UpDown3, Edit6, 0, 1024}, TStep{UpDown4, Edit7, 0, 768}}) {
+    step.steps.Associate(step.field);
+    step.steps.SetRange(step.min, step.max);
+  }
+  BitBtn1.SetKind(bkOK);
+  BitBtn2.SetKind(bkCancel);
+
+  OpenDialog1.Title = "背景画像ﾌｧｲﾙの指定";
+  OpenDialog1.Filter = {{"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", "*.bmp"}, {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+  OpenDialog2.Title = "ｱｲｺﾝﾌｧｲﾙの指定";
+  OpenDialog2.Filter = {{"ｱｲｺﾝﾌｧｲﾙ (*.ico)", "*.ico"}};
+
+  Button1.OnClick = [this] { Button1Click(); };
+  Button2.OnClick = [this] { Button2Click(); };
+  Button3.OnClick = [this] { Button3Click(); };
+  Button4.OnClick = [this] { Button4Click(); };
+  OnCreate = [this] { FormCreate(); };
+  OnShow = [this] { FormShow(); };
+  OnHide = [this] { FormHide(); };
+  OnDestroy = [this] { FormDestroy(); };
+
+  Form2 = this;
+  launcher.mnuForm.OnClick = [&launcher] { launcher.mnuFormClick(); };
+  DoCreate();
+}
+
+TForm2::~TForm2() {
+  if (Form2 == this) Form2 = nullptr;
+}
+
+void TForm2::FormCreate() {
+  ButtonFont.emplace(Launcher.Font());
+  OpenDialog1.InitialDir = Launcher.ProgramFolder();
+}
+
+void TForm2::FormShow() {
+  FontDialog1.Font = Launcher.Font();
+  *ButtonFont = Launcher.Font();
+  Edit1.SetText(Launcher.Caption());
+  Edit2.SetText(IntToStr(Launcher.ClientWidth()));
+  Edit3.SetText(IntToStr(Launcher.ClientHeight()));
+  ShowColor(Launcher.Color());
+  Edit5.SetText(Launcher.ImageFile);
+  Edit6.SetText(IntToStr(Launcher.ImageLeft));
+  Edit7.SetText(IntToStr(Launcher.ImageTop));
+  Edit8.SetText(Launcher.IconFile);
+  CheckBox1.SetChecked(Launcher.HideBar);
+}
+
+void TForm2::FormHide() {
+  Collected = false;
+  TitleText = Edit1.Text();
+  FormWidth = StrToInt(Edit2.Text());
+  FormHeight = StrToInt(Edit3.Text());
+  FormColor = Edit4.Color();
+  ImageLeft = StrToInt(Edit6.Text());
+  ImageTop = StrToInt(Edit7.Text());
+  IconFile = Edit8.Text();
+  HideBar = CheckBox1.Checked();
+  Collected = true;
+}
+
+void TForm2::FormDestroy() {
+  ButtonFont.reset();
+}
+
+void TForm2::ShowColor(TColor color) {
+  Edit4.SetText(ColorText(color));
+  Edit4.SetColor(color);
+  // All eight digits of a system colour show, even in a font wider than the
+  // designed one: the room is the field's inside less the edit's margins.
+  RECT inside{};
+  GetClientRect(Edit4.Handle(), &inside);
+  const LRESULT margins = SendMessageW(Edit4.Handle(), EM_GETMARGINS, 0, 0);
+  Edit4.FitTextToWidth(inside.right - LOWORD(margins) - HIWORD(margins) - 1);
+}
+
+void TForm2::Button1Click() {
+  // Always from the launcher's colour, not from one chosen earlier.
+  ColorDialog1.Color = Launcher.Color();
+  if (!ColorDialog1.Execute()) return;
+  FormColor = ColorDialog1.Color;
+  ShowColor(ColorDialog1.Color);
+}
+
+void TForm2::Button3Click() {
+  if (FontDialog1.Execute()) *ButtonFont = FontDialog1.Font;
+}
+
+void TForm2::Browse(TOpenDialog& dialog, TEdit& field) {
+  if (const auto stored = BrowseForFile(dialog, Launcher.ProgramFolder())) field.SetText(*stored);
+}
+
+void TForm2::Button2Click() {
+  Browse(OpenDialog1, Edit5);
+}
+
+void TForm2::Button4Click() {
+  Browse(OpenDialog2, Edit8);
+}
+
+void TForm1::mnuFormClick() {
+  if (!Form2 || Form2->ShowModal() != mrOk || !Form2->Collected) return;
+  Font() = *Form2->ButtonFont;
+  SetCaption(Form2->TitleText);
+  SetClientWidth(Form2->FormWidth);
+  SetClientHeight(Form2->FormHeight);
+  SetColor(Form2->FormColor);
+  ImageFile = Form2->Edit5.Text();
+  ImageLeft = Form2->ImageLeft;
+  ImageTop = Form2->ImageTop;
+  HideBar = Form2->HideBar;
+  IconFile = Form2->IconFile;
+  SetBkImage();
+  Invalidate();
+}

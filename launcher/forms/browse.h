@@ -1,0 +1,14 @@
+// The browse buttons of the window design and button settings dialogs.
+#pragma once
+
+#include "toolkit/dialogs.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+// Runs the open dialog. For a file chosen, gives the text to store (relative
+// to the program folder when the file lies inside it) and starts the dialog's
+// next browse in the file's folder; nothing when the author cancels.
+std::optional<std::string> BrowseForFile(TOpenDialog& dialog,
+                                         const std::filesystem::path& programFolder);

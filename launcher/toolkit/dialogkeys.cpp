@@ -1,0 +1,63 @@
+// The keyboard on a form as in a dialog: Esc and Enter through the dialog
+// manager, the push button Enter presses, and the focus kept across
+// activations.
+#include "toolkit/forms.h"
+
+#include "toolkit/application.h"
+#include "toolkit/buttons.h"
+
+namespace {
+
+bool IsPushButton(HWND window) {
+  return window &&
+         (SendMessageW(window, WM_GETDLGCODE, 0, 0) & (DLGC_DEFPUSHBUTTON | DLGC_UNDEFPUSHBUTTON));
+}
+
+} // namespace
+
+void TForm::Command(int id, int code, HWND control) {
+  if (TControl* child = FromHandle(control)) {
+    LRESULT result = 0;
+    child->Reflected(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control), result);
+    return;
+  }
+  // From the keyboard, through the dialog manager: Esc, Enter, access keys.
+  if (id == IDCANCEL) {
+    if (cancelButton_ && cancelButton_->Enabled())
+      cancelButton_->Click();
+    else if (modal_)
+      Close();
+    return;
+  }
+  TControl* target = id == IDOK && defaultButton_ ? defaultButton_ : ControlById(id);
+  if (target && target->Handle() && target->Enabled()) {
+    LRESULT result = 0;
+    target->Reflected(WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
+                      reinterpret_cast<LPARAM>(target->Handle()), result);
+  }
+}
+
+LRESULT TForm::DefaultButtonId() const {
+  // Like a dialog: a focused push button is the one Enter presses.
+  const HWND focus = GetFocus();
+  if (focus && IsChild(Handle(), focus) && IsPushButton(focus))
+    return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
+  if (defaultButton_ && defaultButton_->Handle())
+    return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
+  return 0;
+}
+
+bool TForm::KeepFocus(bool activated) {
+  if (!activated) {
+    const HWND focus = GetFocus();
+    if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+    return false;
+  }
+  HWND focus = lastFocus_;
+  if (!focus || !IsWindow(focus) || !IsChild(Handle(), focus) || !IsWindowVisible(focus) ||
+      !IsWindowEnabled(focus))
+    focus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+  if (!focus) return false;
+  ::SetFocus(focus);
+  return true;
+}

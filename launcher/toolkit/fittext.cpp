@@ -1,0 +1,33 @@
+// Texts that must not wrap or be cut, kept within their control's bounds
+// whatever the width of the font the system substitutes.
+#include "toolkit/control.h"
+
+#include <string>
+
+namespace {
+
+// The smallest character height a shrunk text gets.
+constexpr int kSmallestHeight = -6;
+
+int TextWidth(HWND window, HFONT font, const std::wstring& text) {
+  const HDC dc = GetDC(window);
+  const HGDIOBJ old = SelectObject(dc, font);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  SelectObject(dc, old);
+  ReleaseDC(window, dc);
+  return size.cx;
+}
+
+} // namespace
+
+void TControl::FitTextToWidth(int room) {
+  if (!Handle()) return;
+  SetParentFont(true);
+  const int length = GetWindowTextLengthW(Handle());
+  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
+  text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
+  int height = Font().Height();
+  while (height < kSmallestHeight && TextWidth(Handle(), Font().Handle(), text) > room)
+    Font().SetHeight(++height);
+}

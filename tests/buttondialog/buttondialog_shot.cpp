@@ -1,0 +1,34 @@
+// Saves a picture of the button settings dialog, open over a launcher started
+// from a menu folder with its third entry chosen, as a Windows bitmap file:
+// buttondialog_shot MENU_FOLDER FILE.
+#include "modal_script.h"
+#include "picture.h"
+
+#include "forms/DeBtn.h"
+#include "forms/UMain.h"
+
+#include <windows.h>
+
+#include <cstdio>
+#include <filesystem>
+
+int wmain(int argc, wchar_t** argv) {
+  if (argc != 3) {
+    std::fputs("usage: buttondialog_shot MENU_FOLDER FILE.bmp\n", stderr);
+    return 2;
+  }
+  const std::filesystem::path menuFolder = argv[1], file = argv[2];
+  Application.Initialize();
+  Application.SetTitle("Tavrelix");
+  TForm1 launcher(TLauncherStart{menuFolder / "Vornel.exe", std::nullopt});
+  if (launcher.StartFailed()) return 1;
+  TForm3 dialog(launcher);
+  launcher.Show();
+  // An entry with a command, so that every field shows something.
+  const bool saved = TakeFormPicture(
+      dialog, [&] { launcher.mnuButton.Click(); }, [&] { ChooseLine(dialog.ListBox1.Handle(), 2); },
+      file);
+  dialog.DoDestroy();
+  launcher.DoDestroy();
+  return saved ? 0 : 1;
+}

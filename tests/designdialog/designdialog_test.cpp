@@ -1,0 +1,520 @@
+// The window design dialog over a real launcher window, both created in the
+// test, the dialog driven from inside its modal loop and the choosers' loops.
+#include "form_readers.h"
+#include "launcher_folder.h"
+
+#include "forms/Deform.h"
+#include "forms/UMain.h"
+#include "core/inttext.h"
+#include "toolkit/text.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <vector>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Control IDs of the system's choosers and file dialog.
+constexpr int kRedField = 706, kGreenField = 707, kBlueField = 708;
+constexpr int kSizeList = 1138;
+constexpr int kFileNameBox = 1148, kFileNameField = 1152;
+
+// What the dialog edits, as the launcher window holds it.
+struct TWindowSettings {
+  std::string caption;
+  int clientWidth, clientHeight;
+  TColor color;
+  std::string imageFile;
+  int imageLeft, imageTop;
+  std::string iconFile;
+  bool hideBar;
+  std::string fontName;
+  int fontHeight;
+  bool fontBold, fontItalic;
+
+  bool operator==(const TWindowSettings&) const = default;
+};
+
+TWindowSettings Settings() {
+  return {Form1->Caption(),      Form1->ClientWidth(), Form1->ClientHeight(),  Form1->Color(),
+          Form1->ImageFile,      Form1->ImageLeft,     Form1->ImageTop,        Form1->IconFile,
+          Form1->HideBar,        Form1->Font().Name(), Form1->Font().Height(), Form1->Font().Bold(),
+          Form1->Font().Italic()};
+}
+
+// A 2 x 2 picture in the Windows bitmap format.
+void WriteBitmap(const fs::path& file) {
+  const unsigned char bytes[] = {
+      'B', 'M', 70, 0, 0,  0, 0, 0, 0,   0, 54, 0,   0, 0, 40, 0, 0, 0,   2, 0, 0,   0, 2, 0,
+      0,   0,   1,  0, 24, 0, 0, 0, 0,   0, 16, 0,   0, 0, 0,  0, 0, 0,   0, 0, 0,   0, 0, 0,
+      0,   0,   0,  0, 0,  0, 0, 0, 255, 0, 0,  255, 0, 0, 0,  0, 0, 255, 0, 0, 255, 0, 0, 0};
+  std::ofstream out(file, std::ios::binary);
+  out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
+}
+
+// The design dialog while it is the window taking input (no chooser or box
+// over it).
+HWND DesignDialog() {
+  HWND window = Form2->Handle();
+  return IsWindowVisible(window) && IsWindowEnabled(window) ? window : nullptr;
+}
+
+// A standard dialog over the design dialog: a chooser, a file dialog or the
+// error box.
+HWND OverDesign() {
+  HWND dialog = StandardDialog();
+  return dialog && dialog != Form2->Handle() ? dialog : nullptr;
+}
+
+void SetField(TEdit& field, std::string_view text) {
+  field.SetText(text);
+}
+
+void SetSize(HWND chooser, int points) {
+  HWND size = GetDlgItem(chooser, kSizeList);
+  SetWindowTextW(size, std::to_wstring(points).c_str());
+  SendMessageW(chooser, WM_COMMAND, MAKEWPARAM(kSizeList, CBN_EDITCHANGE),
+               reinterpret_cast<LPARAM>(size));
+}
+
+std::wstring SizeShown(HWND chooser) {
+  wchar_t text[32] = {};
+  GetWindowTextW(GetDlgItem(chooser, kSizeList), text, 32);
+  return text;
+}
+
+COLORREF ChooserColor(HWND chooser) {
+  auto part = [&](int id) { return GetDlgItemInt(chooser, id, nullptr, FALSE) & 0xFF; };
+  return RGB(part(kRedField), part(kGreenField), part(kBlueField));
+}
+
+void ChooseRgb(HWND chooser, int red, int green, int blue) {
+  SetDlgItemInt(chooser, kRedField, red, FALSE);
+  SetDlgItemInt(chooser, kGreenField, green, FALSE);
+  SetDlgItemInt(chooser, kBlueField, blue, FALSE);
+  PressId(chooser, IDOK);
+}
+
+// Types a full path into the file dialog and confirms it.
+void ChooseFile(HWND dialog, const fs::path& file) {
+  HWND field = GetDlgItem(dialog, kFileNameBox);
+  if (!field) field = GetDlgItem(dialog, kFileNameField);
+  SetWindowTextW(field, file.c_str());
+  PressId(dialog, IDOK);
+}
+
+// The colour a disabled field paints its background with.
+COLORREF SwatchBackground() {
+  HDC dc = CreateCompatibleDC(nullptr);
+  auto brush = reinterpret_cast<HBRUSH>(
+      SendMessageW(Form2->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(Form2->Edit4.Handle())));
+  LOGBRUSH logBrush{};
+  GetObjectW(brush, sizeof logBrush, &logBrush);
+  DeleteDC(dc);
+  return logBrush.lbColor;
+}
+
+// A program folder of its own: start-up makes it the current directory, and
+// the menu file beside the program is missing (every default). The launcher
+// is not shown.
+class WindowDesign : public LauncherDialogTest<TForm2> {
+protected:
+  WindowDesign() : LauncherDialogTest("designdialog", false) {}
+  void SetUp() override {
+    Start(nullptr);
+    if (HasFatalFailure()) return;
+    initial_ = Settings();
+  }
+
+  // Opens the dialog from the launcher's pop-up item and runs the script
+  // inside it; the script must close it.
+  void Open(TModalScript& script) {
+    LauncherDialogTest::Open(Form1->mnuForm, script);
+    EXPECT_TRUE(script.Finished()) << script.Failure();
+    EXPECT_EQ(script.Failure(), "");
+  }
+
+  TWindowSettings initial_;
+};
+
+TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
+  struct Case {
+    TColor color;
+    const char* colorText;
+    bool hideBar;
+  } cases[] = {
+      {clInfoBk, "80000018", false},
+      {clRed, "0000FF", true},
+      {0x123456, "123456", false},
+      {0x0ABCDEF0, "ABCDEF0", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.colorText);
+    Form1->SetCaption("ﾒﾆｭｰ");
+    Form1->SetClientWidth(400);
+    Form1->SetClientHeight(260);
+    Form1->SetColor(c.color);
+    Form1->ImageFile = ".\\none.bmp";
+    Form1->ImageLeft = 12;
+    Form1->ImageTop = -3;
+    Form1->IconFile = "C:\\icons\\menu.ico";
+    Form1->HideBar = c.hideBar;
+    const TWindowSettings before = Settings();
+    std::vector<std::string> shown;
+    bool ticked = !c.hideBar;
+    TColor swatch = 0;
+    COLORREF painted = CLR_INVALID;
+    int swatchWidth = 0, swatchRoom = 0;
+    TModalScript script;
+    script.Then(DesignDialog, [&](HWND) {
+      for (TEdit* field : {&Form2->Edit1, &Form2->Edit2, &Form2->Edit3, &Form2->Edit4,
+                           &Form2->Edit5, &Form2->Edit6, &Form2->Edit7, &Form2->Edit8})
+        shown.push_back(field->Text());
+      ticked = Form2->CheckBox1.Checked();
+      swatch = Form2->Edit4.Color();
+      painted = SwatchBackground();
+      swatchWidth = ShownTextWidth(Form2->Edit4.Handle());
+      swatchRoom = TextRoom(Form2->Edit4.Handle());
+      Press(Form2->BitBtn2.Handle());
+    });
+    Open(script);
+    const std::vector<std::string> expected = {"ﾒﾆｭｰ",        "400", "260", c.colorText,
+                                               ".\\none.bmp", "12",  "-3",  "C:\\icons\\menu.ico"};
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(ticked, c.hideBar);
+    EXPECT_EQ(swatch, c.color);
+    EXPECT_EQ(painted, ColorToRGB(c.color));
+    // Every digit shows, in whatever font the system gives.
+    EXPECT_GT(swatchWidth, 0);
+    EXPECT_LE(swatchWidth, swatchRoom);
+    EXPECT_EQ(Settings(), before);
+  }
+}
+
+TEST_F(WindowDesign, CancelAfterEditsAndChoicesLeavesTheLauncherAsItWas) {
+  TModalScript script;
+  script
+      .Then(DesignDialog,
+            [](HWND) {
+              SetField(Form2->Edit1, "別の題");
+              SetField(Form2->Edit2, "300");
+              SetField(Form2->Edit3, "200");
+              SetField(Form2->Edit5, "");
+              SetField(Form2->Edit6, "5");
+              SetField(Form2->Edit7, "6");
+              SetField(Form2->Edit8, "x.ico");
+              Form2->CheckBox1.SetChecked(true);
+              Press(Form2->Button1.Handle());
+            })
+      .Then(OverDesign, [](HWND chooser) { ChooseRgb(chooser, 255, 0, 0); })
+      .Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+      .Then(OverDesign,
+            [](HWND chooser) {
+              SetSize(chooser, 20);
+              PressId(chooser, IDOK);
+            })
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.Handle()); });
+  Open(script);
+  EXPECT_EQ(Settings(), initial_);
+  EXPECT_NE(GetWindowLongW(Form1->Handle(), GWL_STYLE) & WS_CAPTION, 0);
+}
+
+TEST_F(WindowDesign, EveryShowingStartsFromTheLaunchersFont) {
+  const std::wstring launcherSize = std::to_wstring(Form1->Font().Size());
+  std::wstring shownAgain;
+  TModalScript first;
+  first.Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+      .Then(OverDesign,
+            [](HWND chooser) {
+              SetSize(chooser, 24);
+              PressId(chooser, IDOK);
+            })
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.Handle()); });
+  Open(first);
+  TModalScript second;
+  second.Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+      .Then(OverDesign,
+            [&](HWND chooser) {
+              shownAgain = SizeShown(chooser);
+              PressId(chooser, IDCANCEL);
+            })
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.Handle()); });
+  Open(second);
+  EXPECT_EQ(shownAgain, launcherSize);
+  EXPECT_EQ(Form1->Font().Height(), initial_.fontHeight);
+  EXPECT_EQ(Form1->Font().Name(), initial_.fontName);
+}
+
+TEST_F(WindowDesign, OkAppliesTheChosenFontWhole) {
+  Form1->Font().SetItalic(true);
+  TModalScript script;
+  script.Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+      .Then(OverDesign,
+            [](HWND chooser) {
+              SetSize(chooser, 20);
+              PressId(chooser, IDOK);
+            })
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.Handle()); });
+  Open(script);
+  EXPECT_EQ(Form1->Font().Size(), 20);
+  EXPECT_TRUE(Form1->Font().Italic());
+  EXPECT_EQ(Form1->Font().Name(), initial_.fontName);
+  EXPECT_EQ(Form1->Font().Charset(), SHIFTJIS_CHARSET);
+}
+
+TEST_F(WindowDesign, ColorChooserAlwaysStartsAtTheLaunchersColour) {
+  Form1->SetColor(0x00336699);
+  COLORREF secondStart = CLR_INVALID;
+  std::string swatchText;
+  TColor swatch = 0;
+  TModalScript script;
+  script.Then(DesignDialog, [](HWND) { Press(Form2->Button1.Handle()); })
+      .Then(OverDesign, [](HWND chooser) { ChooseRgb(chooser, 255, 0, 0); })
+      .Then(DesignDialog,
+            [&](HWND) {
+              swatchText = Form2->Edit4.Text();
+              swatch = Form2->Edit4.Color();
+              Press(Form2->Button1.Handle());
+            })
+      .Then(OverDesign,
+            [&](HWND chooser) {
+              secondStart = ChooserColor(chooser);
+              PressId(chooser, IDCANCEL);
+            })
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.Handle()); });
+  Open(script);
+  EXPECT_EQ(swatchText, "0000FF");
+  EXPECT_EQ(swatch, clRed);
+  EXPECT_EQ(secondStart, 0x00336699u);
+  EXPECT_EQ(Form1->Color(), clRed);
+}
+
+TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
+  struct Case {
+    const char* title;
+    const char* width;
+    const char* height;
+    const char* left;
+    const char* top;
+    bool hideBar;
+  } cases[] = {
+      // Outside the step ranges, with and without the frame: narrower than
+      // the caption's buttons and larger than the screen.
+      {"ﾃｽﾄ", "50", "40", "-5", "2000", false},  // framed, stays framed
+      {"Menu", "1500", "1100", "0", "8", true},  // the frame goes
+      {"Wide", "1500", "1100", "3", "4", false}, // the frame comes back
+      {"Small", "50", "40", "1", "1", true},     // sized framed, then the frame goes
+      {"", "320", "$C8", "+7", "0", false},      // empty title, hexadecimal, framed
+  };
+  // From a framed window: the first size is set while the frame is on.
+  Form1->HideBar = false;
+  Form1->SetBkImage();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    TModalScript script;
+    script.Then(DesignDialog, [&](HWND) {
+      SetField(Form2->Edit1, c.title);
+      SetField(Form2->Edit2, c.width);
+      SetField(Form2->Edit3, c.height);
+      SetField(Form2->Edit6, c.left);
+      SetField(Form2->Edit7, c.top);
+      Form2->CheckBox1.SetChecked(c.hideBar);
+      Press(Form2->BitBtn1.Handle());
+    });
+    Open(script);
+    EXPECT_EQ(Form1->Caption(), c.title);
+    EXPECT_EQ(Application.Title(), c.title);
+    EXPECT_EQ(Form1->ClientWidth(), StrToInt(c.width));
+    EXPECT_EQ(Form1->ClientHeight(), StrToInt(c.height));
+    RECT client{};
+    GetClientRect(Form1->Handle(), &client);
+    EXPECT_EQ(client.right, StrToInt(c.width));
+    EXPECT_EQ(client.bottom, StrToInt(c.height));
+    EXPECT_EQ(Form1->ImageLeft, StrToInt(c.left));
+    EXPECT_EQ(Form1->ImageTop, StrToInt(c.top));
+    EXPECT_EQ(Form1->HideBar, c.hideBar);
+    const LONG style = GetWindowLongW(Form1->Handle(), GWL_STYLE);
+    EXPECT_EQ((style & WS_CAPTION) != 0, !c.hideBar);
+    EXPECT_EQ((style & (WS_BORDER | WS_THICKFRAME | WS_DLGFRAME)) != 0, !c.hideBar);
+  }
+}
+
+TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
+  struct Case {
+    TEdit TForm2::*field;
+    const char* text;
+    int button; // the button that closes the dialog
+  } cases[] = {
+      {&TForm2::Edit2, "abc", IDOK},     {&TForm2::Edit3, "", IDOK},
+      {&TForm2::Edit6, "1,000", IDOK},   {&TForm2::Edit7, "$", IDOK},
+      {&TForm2::Edit2, "12 ", IDCANCEL},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const TWindowSettings before = Settings();
+    std::wstring message;
+    TModalScript script;
+    script
+        .Then(DesignDialog,
+              [&](HWND) {
+                SetField(Form2->Edit1, "新しい題");
+                SetField(Form2->Edit2, "333");
+                SetField(Form2->Edit3, "222");
+                SetField(Form2->Edit6, "9");
+                SetField(Form2->Edit7, "9");
+                SetField(Form2->Edit8, "new.ico");
+                Form2->CheckBox1.SetChecked(true);
+                SetField(Form2->*c.field, c.text);
+                Press((c.button == IDOK ? Form2->BitBtn1 : Form2->BitBtn2).Handle());
+              })
+        .Then(StandardDialog, [&](HWND box) {
+          message = MessageText(box);
+          PressId(box, IDOK);
+        });
+    Open(script);
+    EXPECT_EQ(message, Widen("'" + std::string(c.text) + "' は整数ではありません."));
+    EXPECT_FALSE(IsWindowVisible(Form2->Handle()));
+    EXPECT_EQ(Settings(), before);
+  }
+}
+
+TEST_F(WindowDesign, FailedClosingBringsBackNoValuesOfAnEarlierShowing) {
+  TModalScript first;
+  first.Then(DesignDialog, [](HWND) {
+    SetField(Form2->Edit2, "300");
+    Press(Form2->BitBtn1.Handle());
+  });
+  Open(first);
+  ASSERT_EQ(Form1->ClientWidth(), 300);
+  Form1->SetClientWidth(410);
+  TModalScript second;
+  second
+      .Then(DesignDialog,
+            [](HWND) {
+              SetField(Form2->Edit2, "x");
+              Press(Form2->BitBtn1.Handle());
+            })
+      .Then(OverDesign, [](HWND box) { PressId(box, IDOK); });
+  Open(second);
+  EXPECT_EQ(Form1->ClientWidth(), 410);
+}
+
+TEST_F(WindowDesign, StepButtonsWriteLargeNumbersWithoutGrouping) {
+  std::string stepped;
+  TModalScript script;
+  script.Then(DesignDialog, [&](HWND) {
+    SetField(Form2->Edit2, "999");
+    SendMessageW(Form2->Edit2.Handle(), WM_KEYDOWN, VK_UP, 0);
+    stepped = Form2->Edit2.Text();
+    Press(Form2->BitBtn1.Handle());
+  });
+  Open(script);
+  EXPECT_EQ(stepped, "1000");
+  EXPECT_EQ(Form1->ClientWidth(), 1000);
+}
+
+TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
+  WriteBitmap(folder_ / "deform_picture.bmp");
+  Form1->ImageFile = ".\\deform_picture.bmp";
+  Form1->SetBkImage();
+  ASSERT_EQ(Form1->ImageFile, ".\\deform_picture.bmp");
+  ASSERT_FALSE(Form1->Bitmap.Empty());
+  TModalScript script;
+  script.Then(DesignDialog, [](HWND) {
+    SetField(Form2->Edit5, "");
+    Press(Form2->BitBtn1.Handle());
+  });
+  Open(script);
+  EXPECT_EQ(Form1->ImageFile, "");
+  // The menu file written now holds the emptied entry.
+  const fs::path menu = folder_ / "Vornel.dat";
+  std::ofstream(menu, std::ios::binary) << "[Form]\r\nImage=.\\deform_picture.bmp\r\n";
+  Form1->WriteIniFile();
+  std::ifstream in(menu, std::ios::binary);
+  const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  EXPECT_NE(written.find("Image=\r\n"), std::string::npos) << written;
+  EXPECT_EQ(written.find("deform_picture"), std::string::npos) << written;
+}
+
+TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
+  const fs::path inside = Form1->ProgramFolder() / "deform_sub";
+  const fs::path outside = fs::temp_directory_path() / "deform_elsewhere";
+  for (const fs::path& folder : {inside, outside}) {
+    fs::create_directories(folder);
+    WriteBitmap(folder / "pic.bmp");
+    fs::copy_file(folder / "pic.bmp", folder / "menu.ico", fs::copy_options::overwrite_existing);
+  }
+  struct Case {
+    TButton TForm2::*button;
+    TEdit TForm2::*field;
+    TOpenDialog TForm2::*dialog;
+    fs::path file;
+    std::string expected;
+  } cases[] = {
+      {&TForm2::Button2, &TForm2::Edit5, &TForm2::OpenDialog1, inside / "pic.bmp",
+       ".\\deform_sub\\pic.bmp"},
+      {&TForm2::Button2, &TForm2::Edit5, &TForm2::OpenDialog1, outside / "pic.bmp",
+       TextFromPath(outside / "pic.bmp")},
+      {&TForm2::Button4, &TForm2::Edit8, &TForm2::OpenDialog2, inside / "menu.ico",
+       ".\\deform_sub\\menu.ico"},
+      {&TForm2::Button4, &TForm2::Edit8, &TForm2::OpenDialog2, outside / "menu.ico",
+       TextFromPath(outside / "menu.ico")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.expected);
+    std::string shown;
+    TModalScript script;
+    script.Then(DesignDialog, [&](HWND) { Press((Form2->*c.button).Handle()); })
+        .Then(OverDesign, [&](HWND dialog) { ChooseFile(dialog, c.file); })
+        .Then(DesignDialog, [&](HWND) {
+          shown = (Form2->*c.field).Text();
+          Press(Form2->BitBtn2.Handle());
+        });
+    Open(script);
+    EXPECT_EQ(shown, c.expected);
+    EXPECT_EQ((Form2->*c.dialog).InitialDir, c.file.parent_path() / "");
+  }
+  fs::remove_all(inside);
+  fs::remove_all(outside);
+}
+
+TEST_F(WindowDesign, DialogHasItsDesignedFrameSizeAndFocusOrder) {
+  RECT client{}, outer{};
+  LONG style = 0;
+  TModalScript script;
+  script.Then(DesignDialog, [&](HWND dialog) {
+    GetClientRect(dialog, &client);
+    GetWindowRect(dialog, &outer);
+    style = GetWindowLongW(dialog, GWL_STYLE);
+    Press(Form2->BitBtn2.Handle());
+  });
+  Open(script);
+  EXPECT_EQ(client.right, 337);
+  EXPECT_EQ(client.bottom, 285);
+  EXPECT_EQ(style & WS_THICKFRAME, 0);
+  EXPECT_NE(style & WS_CAPTION, 0);
+  EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
+  EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
+  // The disabled swatch takes no focus; everything else in this order.
+  const std::vector<const TControl*> expected = {
+      &Form2->Edit1,   &Form2->CheckBox1, &Form2->Edit8,  &Form2->Button4, &Form2->Edit2,
+      &Form2->Edit3,   &Form2->Button1,   &Form2->Edit5,  &Form2->Button2, &Form2->UpDown1,
+      &Form2->UpDown2, &Form2->Edit6,     &Form2->Edit7,  &Form2->UpDown3, &Form2->UpDown4,
+      &Form2->BitBtn1, &Form2->BitBtn2,   &Form2->Button3};
+  for (std::size_t i = 1; i < expected.size(); ++i) {
+    SCOPED_TRACE(expected[i]->Name());
+    EXPECT_LT(expected[i - 1]->TabOrder(), expected[i]->TabOrder());
+  }
+  EXPECT_FALSE(Form2->Edit4.Enabled());
+  EXPECT_EQ(Form2->Font().Height(), -12);
+  EXPECT_EQ(Form2->Font().Charset(), SHIFTJIS_CHARSET);
+}
+
+} // namespace

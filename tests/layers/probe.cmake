@@ -1,0 +1,21 @@
+# Script mode: compiles one source that includes HEADER, with INCLUDES as the
+# include folders, and fails unless the outcome is EXPECT (compiles or fails).
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/probe.cpp "#include \"${HEADER}\"\n")
+set(flags -std=c++20 -fsyntax-only -DUNICODE -D_UNICODE -DWIN32_LEAN_AND_MEAN -DNOMINMAX)
+foreach(dir IN LISTS INCLUDES)
+  list(APPEND flags -I${dir})
+endforeach()
+execute_process(COMMAND ${COMPILER} ${flags} ${WORK}/probe.cpp
+                RESULT_VARIABLE status ERROR_VARIABLE errors)
+if(EXPECT STREQUAL "compiles" AND NOT status EQUAL 0)
+  message(FATAL_ERROR "${HEADER} should compile:\n${errors}")
+elseif(EXPECT STREQUAL "fails")
+  if(status EQUAL 0)
+    message(FATAL_ERROR "${HEADER} compiled where it must not be seen")
+  endif()
+  string(FIND "${errors}" "${HEADER}: No such file" missing)
+  if(missing EQUAL -1)
+    message(FATAL_ERROR "${HEADER} failed for another reason:\n${errors}")
+  endif()
+endif()

@@ -1,0 +1,112 @@
+// The form's pop-up menu on a right click, over the background or a button.
+#include "toolkit_helpers.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TMenuForm : TForm {
+  TButton Button1;
+  TPopupMenu PopupMenu1;
+  TMenuItem mnuForm, N1, Exit1;
+  TMenuForm() : TForm(kTestDesign) {
+    const TControlRow rows[] = {{Button1, "Button1", "1", 0, 0, 129, 25, 1001}};
+    CreateControls(rows);
+    const TMenuRow items[] = {
+        {mnuForm, "mnuForm", "\xCC\xAB\xB0\xD1\x82\xCC\xC3\xDE\xBB\xDE\xB2\xDD ..."},
+        {N1, "N1", "-"},
+        {Exit1, "Exit1", "\x8F\x49\x97\xB9"},
+    };
+    PopupMenu1.SetItems(items);
+    SetPopupMenu(&PopupMenu1);
+  }
+};
+
+class PopupTest : public testing::Test {
+protected:
+  void TearDown() override { PumpMessages(); }
+};
+
+// Right button released at a client point of `target`: the system turns it
+// into the context-menu request that reaches the form.
+void RightClick(HWND target) {
+  SendMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(target, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
+}
+
+TEST_F(PopupTest, ARightClickOpensTheMenuOnlyWhileAutoPopupIsOn) {
+  struct TCase {
+    bool onButton;
+    bool autoPopup;
+  };
+  const TCase cases[] = {{false, true}, {true, true}, {false, false}, {true, false}};
+  for (const TCase& c : cases) {
+    TMenuForm form;
+    form.Show();
+    form.PopupMenu1.SetAutoPopup(c.autoPopup);
+    bool opened = false;
+    bool looked = false;
+    TTimerScript watch([&] {
+      looked = true;
+      if (const HWND menu = FindThreadWindow(L"#32768")) {
+        opened = true;
+        PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+      }
+      return true;
+    });
+    RightClick(c.onButton ? form.Button1.Handle() : form.Handle());
+    // Without a menu loop the timer fires here.
+    for (int i = 0; i < 50 && !looked; ++i) {
+      Sleep(10);
+      PumpMessages();
+    }
+    EXPECT_TRUE(looked);
+    EXPECT_EQ(opened, c.autoPopup) << (c.onButton ? "button" : "background");
+    PumpMessages();
+  }
+}
+
+TEST_F(PopupTest, TheChosenItemsClickRunsAfterTheMenuCloses) {
+  TMenuForm form;
+  form.Show();
+  std::string chosen;
+  form.mnuForm.OnClick = [&] {
+    chosen += "form";
+    EXPECT_EQ(FindThreadWindow(L"#32768"), nullptr) << "the menu is closed by now";
+  };
+  form.Exit1.OnClick = [&] { chosen += "exit"; };
+  int step = 0;
+  TTimerScript choose([&] {
+    const HWND menu = FindThreadWindow(L"#32768");
+    if (!menu) return false;
+    // The separator is skipped: Down, Down reaches the third item.
+    if (step++ == 0) {
+      PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+      PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+      return false;
+    }
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    return true;
+  });
+  RightClick(form.Button1.Handle());
+  EXPECT_EQ(chosen, "exit");
+}
+
+TEST_F(PopupTest, CancellingTheMenuRunsNothing) {
+  TMenuForm form;
+  form.Show();
+  int clicks = 0;
+  form.mnuForm.OnClick = [&] { ++clicks; };
+  form.Exit1.OnClick = [&] { ++clicks; };
+  TTimerScript cancel([&] {
+    const HWND menu = FindThreadWindow(L"#32768");
+    if (!menu) return false;
+    PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    return true;
+  });
+  EXPECT_FALSE(form.PopupMenu1.Popup(form, 200, 200));
+  EXPECT_TRUE(cancel.Done());
+  EXPECT_EQ(clicks, 0);
+}
+
+} // namespace
