@@ -1,6 +1,6 @@
 // The button settings dialog on a launcher built from a menu file, driven
 // through its controls from inside its modal loop.
-#include "launcher_folder.h"
+#include "launcher_fixture.h"
 
 #include "forms/DeBtn.h"
 
@@ -50,7 +50,7 @@ const char* const kMenu = "[Form]\r\n"
 // dialog.
 class LauncherWithDialog : public LauncherDialogTest<TForm3> {
 protected:
-  LauncherWithDialog() : LauncherDialogTest("buttondialog", false) {}
+  LauncherWithDialog() : LauncherDialogTest(false) {}
   void SetUp() override { Start(kMenu); }
   void TearDown() override {
     LauncherDialogTest::TearDown();
@@ -408,8 +408,8 @@ TEST_F(LauncherWithDialog, StepButtonsMoveByOneWithinTheirRangeAndWriteNoSeparat
 
 TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
   TForm3& d = *dialog_;
-  const std::filesystem::path tool = folder_ / "tool.exe";
-  WriteFile(tool, "MZ");
+  const std::filesystem::path tool = Folder() / "tool.exe";
+  WriteBytes(tool, "MZ");
   enum TWay { kCancelButton, kEscape, kCloseBox };
   for (TWay way : {kCancelButton, kEscape, kCloseBox}) {
     SCOPED_TRACE(way);
@@ -524,15 +524,15 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   TForm3& d = *dialog_;
   // The launcher's program folder is the test's folder.
   const std::filesystem::path program = launcher_->ProgramFolder();
-  const std::filesystem::path below = folder_ / L"ツール";
+  const std::filesystem::path below = Folder() / L"ツール";
   const std::filesystem::path elsewhere =
-      folder_.parent_path() / (folder_.filename().native() + L"-other");
+      Folder().parent_path() / (Folder().filename().native() + L"-other");
   std::filesystem::create_directories(below);
   std::filesystem::create_directories(elsewhere);
   const std::filesystem::path inside = below / "setup.exe";
   const std::filesystem::path outside = elsewhere / "other.exe";
-  WriteFile(inside, "MZ");
-  WriteFile(outside, "MZ");
+  WriteBytes(inside, "MZ");
+  WriteBytes(outside, "MZ");
   std::filesystem::path startDir, afterInside, afterOutside, afterCancel;
   std::string fieldInside, fieldOutside, fieldCancel;
   TFileDialogSeen seen;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "tempdir.h"
+#include "files.h"
 
 #ifdef _WIN32
 #include <windows.h>

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "tempdir.h"
+#include "files.h"
 
 namespace {
 

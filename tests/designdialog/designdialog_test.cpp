@@ -1,7 +1,7 @@
 // The window design dialog over a real launcher window, both created in the
 // test, the dialog driven from inside its modal loop and the choosers' loops.
 #include "form_readers.h"
-#include "launcher_folder.h"
+#include "launcher_fixture.h"
 
 #include "forms/Deform.h"
 #include "forms/UMain.h"
@@ -126,7 +126,7 @@ COLORREF SwatchBackground() {
 // is not shown.
 class WindowDesign : public LauncherDialogTest<TForm2> {
 protected:
-  WindowDesign() : LauncherDialogTest("designdialog", false) {}
+  WindowDesign() : LauncherDialogTest(false) {}
   void SetUp() override {
     Start(nullptr);
     if (HasFatalFailure()) return;
@@ -421,7 +421,7 @@ TEST_F(WindowDesign, StepButtonsWriteLargeNumbersWithoutGrouping) {
 }
 
 TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
-  WriteBitmap(folder_ / "deform_picture.bmp");
+  WriteBitmap(Folder() / "deform_picture.bmp");
   Form1->ImageFile = ".\\deform_picture.bmp";
   Form1->SetBkImage();
   ASSERT_EQ(Form1->ImageFile, ".\\deform_picture.bmp");
@@ -434,7 +434,7 @@ TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
   Open(script);
   EXPECT_EQ(Form1->ImageFile, "");
   // The menu file written now holds the emptied entry.
-  const fs::path menu = folder_ / "Vornel.dat";
+  const fs::path menu = Folder() / "Vornel.dat";
   std::ofstream(menu, std::ios::binary) << "[Form]\r\nImage=.\\deform_picture.bmp\r\n";
   Form1->WriteIniFile();
   std::ifstream in(menu, std::ios::binary);

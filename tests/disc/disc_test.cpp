@@ -2,9 +2,8 @@
 // CD-ROM drive: the menu runs from it as a plain menu and leaves the drive as
 // it found it. R: is the finished disc (NoEdit=1), S: the same without NoEdit.
 #include "association.h"
-#include "disc_paths.h"
+#include "e2e_programs.h"
 #include "session.h"
-#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -61,7 +60,7 @@ std::wstring Profile(const wchar_t* key, const fs::path& file) {
 class Disc : public testing::Test {
 protected:
   void SetUp() override {
-    folder_ = FromBuildPath(kRunRoot);
+    folder_ = RunRoot();
     RemoveTree(folder_);
     fs::create_directories(folder_);
     fs::copy_file(FromBuildPath(kRecorderExe), folder_ / L"recorder.exe");

@@ -4,8 +4,8 @@
 // is told to prefer a DLL of each planted name found on the search path to its
 // own, so that one found in the program's folder would be loaded.
 #include "dllsearch_paths.h"
+#include "e2e_programs.h"
 #include "session.h"
-#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -62,7 +62,7 @@ class PlantedDll : public testing::Test {
 protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = FromBuildPath(kRunRoot) / info->name();
+    folder_ = RunRoot() / info->name();
     RemoveTree(folder_);
     fs::create_directories(folder_);
     for (const wchar_t* exe : {kVornelExe, kRecorderExe, kProbeExe})

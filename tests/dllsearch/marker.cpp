@@ -1,16 +1,11 @@
 // Stands in for a system DLL planted in a program's folder. Whenever a process
 // loads it, it appends a line to marker.log beside itself, in UTF-16: its own
 // file name and the file name of the program that loaded it.
-#include "handle.h"
+#include "win32.h"
 
 #include <string>
 
 namespace {
-
-std::wstring ModulePath(HMODULE module) {
-  wchar_t path[MAX_PATH] = {};
-  return {path, GetModuleFileNameW(module, path, MAX_PATH)};
-}
 
 std::wstring FileName(const std::wstring& path) {
   return path.substr(path.find_last_of(L"\\/") + 1);

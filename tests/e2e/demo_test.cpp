@@ -1,8 +1,8 @@
 // The demo disc comes up as its menu file describes: a guard against the
 // sample rotting as the program changes.
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
-#include "e2e_paths.h"
+#include "demo_paths.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The keyboard, as a user without a mouse meets the menu: Tab walks the
 // buttons in the menu file's tab order, and a caption's access key clicks.
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
 #include <algorithm>
 

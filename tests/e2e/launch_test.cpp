@@ -1,6 +1,6 @@
 // Clicking command buttons: what reaches the started program, the question
 // box, the Exit flag and the Exit button.
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The menu file as a run leaves it: which file is read, when it is saved, and
 // what the save keeps.
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The launcher window: what the menu file puts on it, the pop-up menu, the
 // read-me, and every way of closing.
 #include "association.h"
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
 namespace {
 

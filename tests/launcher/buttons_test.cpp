@@ -10,13 +10,13 @@ using Buttons = LauncherTest;
 
 TEST_F(Buttons, WithoutMenuFileTheDefaultGridAndDesignValues) {
   Open();
-  EXPECT_EQ(Text(Window()), "Tavrelix");
+  EXPECT_EQ(ShownText(Window()), "Tavrelix");
   wchar_t className[32] = {};
   GetClassNameW(Window(), className, 32);
   EXPECT_STREQ(className, L"TForm1");
-  const SIZE client = ClientSize(Window());
-  EXPECT_EQ(client.cx, 449);
-  EXPECT_EQ(client.cy, 297);
+  const auto client = ClientSize(Window());
+  EXPECT_EQ(client.first, 449);
+  EXPECT_EQ(client.second, 297);
   EXPECT_EQ(Launcher().Color(), 0x80000018u);
   EXPECT_TRUE(HasStyle(Window(), WS_CAPTION | WS_SYSMENU));
   EXPECT_FALSE(HasStyle(Window(), WS_MINIMIZEBOX));
@@ -34,7 +34,7 @@ TEST_F(Buttons, WithoutMenuFileTheDefaultGridAndDesignValues) {
     EXPECT_EQ(r.top, 24 + 32 * ((n - 1) % 8));
     EXPECT_EQ(r.right - r.left, 129);
     EXPECT_EQ(r.bottom - r.top, 25);
-    EXPECT_EQ(Text(button), std::to_string(n)) << "the Exit button too reads its number";
+    EXPECT_EQ(ShownText(button), std::to_string(n)) << "the Exit button too reads its number";
     EXPECT_TRUE(HasStyle(button, WS_VISIBLE));
     EXPECT_EQ(ToolTipOf(Window(), button), L"");
   }
@@ -89,7 +89,7 @@ TEST_F(Buttons, TakeTheMenuFilesValuesUnchecked) {
     EXPECT_EQ(r.top, c.rect.top);
     EXPECT_EQ(r.right, c.rect.right);
     EXPECT_EQ(r.bottom, c.rect.bottom);
-    EXPECT_EQ(Text(button), c.caption);
+    EXPECT_EQ(ShownText(button), c.caption);
     EXPECT_EQ(HasStyle(button, WS_VISIBLE), c.visible);
     EXPECT_EQ(ToolTipOf(Window(), button), Widen(c.hint));
   }
@@ -123,7 +123,7 @@ TEST_F(Buttons, ChangedEntriesApplyAgain) {
   EXPECT_EQ(r.top, 5);
   EXPECT_EQ(r.right - r.left, 60);
   EXPECT_EQ(r.bottom - r.top, 40);
-  EXPECT_EQ(Text(button), "新しい");
+  EXPECT_EQ(ShownText(button), "新しい");
   EXPECT_FALSE(HasStyle(button, WS_VISIBLE));
   EXPECT_EQ(ToolTipOf(Window(), button), Widen("説明"));
 
@@ -155,7 +155,7 @@ TEST_P(TabOrder, FollowsTheStoredPlaces) {
     if (value == -2) continue;
     menu += "[B" + std::to_string(n) + "]\r\nTabOrder=" + std::to_string(value) + "\r\n";
   }
-  WriteFile(MenuFile(), menu);
+  WriteBytes(MenuFile(), menu);
   OpenShown();
   EXPECT_EQ(KeyboardTabOrder(Window()), c.expected);
   for (std::size_t place = 0; place < c.expected.size(); ++place)

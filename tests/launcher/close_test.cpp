@@ -162,9 +162,9 @@ TEST_F(Closing, AnotherCloseAfterTheSaveWritesNothingMore) {
 
 TEST_F(Closing, FirstArgumentNamesTheMenuFileInTheProgramFolder) {
   fs::create_directory(Folder() / L"sub");
-  WriteFile(Folder() / L"sub" / L"menu2.dat", "[Form]\r\nTitle=二番目\r\n");
+  WriteBytes(Folder() / L"sub" / L"menu2.dat", "[Form]\r\nTitle=二番目\r\n");
   launcher_ = std::make_unique<TForm1>(TLauncherStart{Folder() / L"Vornel.exe", L"sub\\menu2.dat"});
-  EXPECT_EQ(Text(Window()), "二番目");
+  EXPECT_EQ(ShownText(Window()), "二番目");
   EXPECT_EQ(Launcher().IniFile->FileName(), Folder() / L"sub" / L"menu2.dat");
   Launcher().Close();
   EXPECT_EQ(TIniFile(Folder() / L"sub" / L"menu2.dat").ReadString("B1", "Left", ""), "24");
@@ -192,8 +192,8 @@ TEST_F(Closing, StartInAFolderThatCannotBeEnteredShowsTheErrorAndBuildsNothing) 
       << Narrow(box.text);
   EXPECT_EQ(box.caption, L"Tavrelix");
   EXPECT_TRUE(Launcher().StartFailed());
-  EXPECT_EQ(Text(ButtonWindow(24)), "終了(&X)") << "the buttons were set up";
-  EXPECT_EQ(Text(Window()), "Form1");
+  EXPECT_EQ(ShownText(ButtonWindow(24)), "終了(&X)") << "the buttons were set up";
+  EXPECT_EQ(ShownText(Window()), "Form1");
 
   int reads = 0;
   Launcher().Services.ReadAttributes = [&reads](const fs::path&) {

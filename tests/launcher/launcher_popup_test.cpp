@@ -34,7 +34,7 @@ public:
         }) {}
 
 private:
-  TTimerScript script_;
+  TModalScript script_;
 };
 
 void RightClick(HWND target) {

@@ -66,8 +66,8 @@ TEST_F(Picture, ProgramRelativePathIsReadFromTheProgramFolder) {
 }
 
 TEST_F(Picture, BrokenReferencesAreDroppedSilentlyAndSavedEmpty) {
-  WriteFile(Folder() / L"fake.bmp", "this is text, not a picture");
-  WriteFile(Folder() / L"fake.ico", "nor is this an icon");
+  WriteBytes(Folder() / L"fake.bmp", "this is text, not a picture");
+  WriteBytes(Folder() / L"fake.ico", "nor is this an icon");
   const struct {
     const char* image;
     const char* icon;
@@ -181,16 +181,16 @@ TEST_P(Frame, KeepsTheClientSizeBothWays) {
   EXPECT_EQ(HasStyle(Window(), WS_CAPTION), c.frame);
   EXPECT_EQ(HasStyle(Window(), WS_SYSMENU), c.frame) << "no close box without the frame";
   EXPECT_EQ(Launcher().BorderStyle(), c.frame ? bsSingle : bsNone);
-  SIZE client = ClientSize(Window());
-  EXPECT_EQ(client.cx, c.width);
-  EXPECT_EQ(client.cy, c.height);
+  auto client = ClientSize(Window());
+  EXPECT_EQ(client.first, c.width);
+  EXPECT_EQ(client.second, c.height);
 
   Launcher().HideBar = c.frame;
   Launcher().SetBkImage();
   EXPECT_EQ(HasStyle(Window(), WS_CAPTION), !c.frame);
   client = ClientSize(Window());
-  EXPECT_EQ(client.cx, c.width);
-  EXPECT_EQ(client.cy, c.height);
+  EXPECT_EQ(client.first, c.width);
+  EXPECT_EQ(client.second, c.height);
 }
 
 const TFrameCase kFrameCases[] = {

@@ -2,9 +2,9 @@
 // its Vornel.exe starts, keeps an edit made in the button settings dialog and
 // opens the packaged guide from the pop-up.
 #include "association.h"
+#include "e2e_programs.h"
 #include "package_paths.h"
 #include "session.h"
-#include "support.h"
 
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ class Package : public testing::Test {
 protected:
   void SetUp() override {
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = FromBuildPath(kRunRoot) / info->name();
+    folder_ = RunRoot() / info->name();
     RemoveTree(folder_);
     fs::create_directories(folder_.parent_path());
     fs::copy(FromBuildPath(kUnpacked), folder_, fs::copy_options::recursive);
@@ -113,7 +113,7 @@ TEST_F(Package, ButtonSettingsEditIsSavedOnClose) {
 }
 
 TEST_F(Package, ReadMeOpensThePackagedGuide) {
-  const fs::path recorder = FromBuildPath(kRunRoot) / L"recorder";
+  const fs::path recorder = RunRoot() / L"recorder";
   RemoveTree(recorder);
   fs::create_directories(recorder);
   fs::copy_file(FromBuildPath(kRecorderExe), recorder / L"recorder.exe");

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "keptlines.h"
-#include "tempdir.h"
+#include "files.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "core/fileio.h"
 #include "leftovers.h"
 #include "savermodels.h"
-#include "tempdir.h"
+#include "files.h"
 
 namespace {
 

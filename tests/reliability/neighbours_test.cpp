@@ -8,7 +8,7 @@
 #include <string>
 
 #include "keptlines.h"
-#include "tempdir.h"
+#include "files.h"
 
 #ifdef _WIN32
 #include <windows.h>

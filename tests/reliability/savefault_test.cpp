@@ -10,7 +10,7 @@
 #include <string>
 
 #include "leftovers.h"
-#include "tempdir.h"
+#include "files.h"
 
 #ifdef _WIN32
 #include <windows.h>

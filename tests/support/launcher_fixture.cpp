@@ -1,5 +1,6 @@
 #include "launcher_fixture.h"
 
+#include "core/inifile.h"
 #include "toolkit/text.h"
 
 #include <commctrl.h>
@@ -24,7 +25,7 @@ void LauncherTest::WriteMenu(std::initializer_list<std::string_view> lines) {
     bytes += line;
     bytes += "\r\n";
   }
-  WriteFile(MenuFile(), bytes);
+  WriteBytes(MenuFile(), bytes);
 }
 
 TForm1& LauncherTest::Open() {
@@ -39,6 +40,13 @@ TForm1& LauncherTest::OpenShown() {
   return *launcher_;
 }
 
+TMenuModel LauncherTest::CloseAndReadBack() {
+  launcher_->Close();
+  TMenuModel model;
+  ReadIniFile(model, TIniFile(MenuFile()), "Tavrelix");
+  return model;
+}
+
 RECT ChildRect(HWND child) {
   RECT rect{};
   GetWindowRect(child, &rect);
@@ -46,17 +54,11 @@ RECT ChildRect(HWND child) {
   return rect;
 }
 
-SIZE ClientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
-}
-
 bool HasStyle(HWND window, LONG style) {
   return (GetWindowLongW(window, GWL_STYLE) & style) == style;
 }
 
-std::string Text(HWND window) {
+std::string ShownText(HWND window) {
   return Narrow(WindowText(window));
 }
 

@@ -1,13 +1,18 @@
-// The launcher window built in-process from a menu file in a fresh program
-// folder, and the means to look at it the way the system sees it.
+// The launcher window built in-process, as the program's main routine builds
+// it, from a menu file of the test's own in a fresh program folder; the
+// launcher with one of its dialogs, opened through its pop-up items; and the
+// means to look at them the way the system sees them.
 #pragma once
 
-#include "forms/UMain.h"
 #include "toolkit_helpers.h"
+
+#include "core/menudata.h"
+#include "forms/UMain.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -30,6 +35,8 @@ protected:
   TForm1& Open();
   // Shows it, as the message loop does first.
   TForm1& OpenShown();
+  // The menu file as the launcher's close left it.
+  TMenuModel CloseAndReadBack();
 
   TForm1& Launcher() { return *launcher_; }
   HWND Window() const { return launcher_->Handle(); }
@@ -38,16 +45,55 @@ protected:
   std::unique_ptr<TForm1> launcher_;
 
 private:
-  TTempFolder folder_;
+  TTempDir folder_;
   std::wstring originalDirectory_;
+};
+
+// The dialog is created after the launcher, as the main routine creates them.
+// A shown launcher is the active window its dialogs open over; a hidden one
+// leaves them no owner.
+template <class Dialog> class LauncherDialogTest : public LauncherTest {
+protected:
+  explicit LauncherDialogTest(bool shown) : shown_(shown) {}
+  // Writes the menu file's bytes (unless `menu` is null: no file), starts the
+  // launcher on it and makes the dialog.
+  void Start(const char* menu) {
+    if (menu) WriteBytes(MenuFile(), menu);
+    Application.Initialize();
+    Open();
+    ASSERT_FALSE(launcher_->StartFailed());
+    if (shown_) launcher_->Show();
+    dialog_ = std::make_unique<Dialog>(*launcher_);
+  }
+  void TearDown() override {
+    // The dialog's own end runs while the launcher still stands.
+    if (dialog_) dialog_->DoDestroy();
+    dialog_.reset();
+    LauncherTest::TearDown();
+  }
+  // Chooses the launcher's pop-up item; the script runs inside the dialog's
+  // loop and must end it.
+  void Open(TMenuItem& item, TModalScript&) { item.Click(); }
+  // The same with a script of one step: `action` runs once the dialog shows.
+  void OpenWhenShown(TMenuItem& item, std::function<void()> action) {
+    TModalScript script;
+    script.WhenShown(*dialog_, std::move(action));
+    Open(item, script);
+    ASSERT_TRUE(script.Finished()) << script.Failure();
+  }
+  using LauncherTest::Open;
+
+  std::unique_ptr<Dialog> dialog_;
+
+private:
+  bool shown_;
 };
 
 // A child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child);
-// The client size of a window.
-SIZE ClientSize(HWND window);
 bool HasStyle(HWND window, LONG style);
-std::string Text(HWND window); // code page 932
+// A window's text as the screen shows it, in code page 932.
+std::string ShownText(HWND window);
 // The tool-tip text the form's tool-tip control holds for a child; empty
 // when the child has none.
 std::wstring ToolTipOf(HWND form, HWND child);
@@ -71,5 +117,5 @@ public:
   TBoxAnswer(TBoxSeen& seen, int answer);
 
 private:
-  TTimerScript script_;
+  TModalScript script_;
 };

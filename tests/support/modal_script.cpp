@@ -16,6 +16,22 @@ TModalScript* current = nullptr;
 constexpr int kPatience = 500;
 constexpr int kLeftOpen = 100;
 
+struct TFindWindow {
+  const wchar_t* className;
+  HWND found;
+};
+
+BOOL CALLBACK FindProc(HWND window, LPARAM data) {
+  auto* find = reinterpret_cast<TFindWindow*>(data);
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  if (std::wstring_view(name) == find->className && IsWindowVisible(window)) {
+    find->found = window;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 BOOL CALLBACK FindStandardDialog(HWND window, LPARAM found) {
   wchar_t name[16] = {};
   GetClassNameW(window, name, 16);
@@ -54,6 +70,10 @@ BOOL CALLBACK CloseOpen(HWND window, LPARAM) {
 TModalScript::TModalScript() : previous_(current) {
   current = this;
   timer_ = SetTimer(nullptr, 0, 20, Tick);
+}
+
+TModalScript::TModalScript(TStep step) : TModalScript() {
+  Then(std::move(step));
 }
 
 TModalScript::~TModalScript() {
@@ -129,6 +149,24 @@ void TModalScript::RunNext() {
     return;
   }
   Fail("a step waited for a window that never came up");
+}
+
+TModalResult ShowModalAnd(TForm& form, std::function<void()> action) {
+  int ticks = 0;
+  TModalScript script;
+  script.WhenShown(form, std::move(action)).Then([&] {
+    if (!IsWindowVisible(form.Handle())) return true;
+    if (++ticks < 50) return false;
+    form.SetModalResult(kGaveUp);
+    return true;
+  });
+  return form.ShowModal();
+}
+
+HWND FindThreadWindow(const wchar_t* className) {
+  TFindWindow find{className, nullptr};
+  EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&find));
+  return find.found;
 }
 
 HWND StandardDialog() {

@@ -6,13 +6,13 @@
 // expected, a window the last step left open.
 #pragma once
 
+#include "toolkit/forms.h"
+
 #include <windows.h>
 
 #include <deque>
 #include <functional>
 #include <string>
-
-class TForm;
 
 class TModalScript {
 public:
@@ -23,6 +23,8 @@ public:
   using TAction = std::function<void(HWND)>;
 
   TModalScript();
+  // A script of one step.
+  explicit TModalScript(TStep step);
   TModalScript(const TModalScript&) = delete;
   TModalScript& operator=(const TModalScript&) = delete;
   ~TModalScript();
@@ -54,6 +56,14 @@ private:
   std::string failure_;
 };
 
+// Shows `form` modally and runs `action` once it is on the screen. A form
+// that is still open a second later is ended with kGaveUp, so a key that
+// fails to close it fails the test instead of hanging it.
+inline constexpr TModalResult kGaveUp = -1;
+TModalResult ShowModalAnd(TForm& form, std::function<void()> action);
+
+// A visible top-level window of this thread with the given class, or null.
+HWND FindThreadWindow(const wchar_t* className);
 // The visible, enabled standard dialog of this thread (a message box, a
 // chooser or the file dialog), or null.
 HWND StandardDialog();

@@ -2,37 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-
 namespace {
-
-// The script that the running timer drives; one at a time.
-std::function<bool()>* activeStep = nullptr;
-bool stepDone = false;
-
-void CALLBACK TimerTick(HWND, UINT, UINT_PTR timer, DWORD) {
-  if (!activeStep || stepDone) return;
-  if ((*activeStep)()) {
-    stepDone = true;
-    KillTimer(nullptr, timer);
-  }
-}
-
-struct TFindWindow {
-  const wchar_t* className;
-  HWND found;
-};
-
-BOOL CALLBACK FindProc(HWND window, LPARAM data) {
-  auto* find = reinterpret_cast<TFindWindow*>(data);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (std::wstring_view(name) == find->className && IsWindowVisible(window)) {
-    find->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
 
 void PutLe(std::string& bytes, uint32_t value, int size) {
   for (int i = 0; i < size; ++i)
@@ -46,71 +16,6 @@ void PumpMessages() {
     Application.ProcessMessages();
     Sleep(5);
   }
-}
-
-TTimerScript::TTimerScript(std::function<bool()> step) {
-  static std::function<bool()> current;
-  current = std::move(step);
-  activeStep = &current;
-  stepDone = false;
-  timer_ = SetTimer(nullptr, 0, 20, TimerTick);
-}
-
-TTimerScript::~TTimerScript() {
-  if (!stepDone) KillTimer(nullptr, timer_);
-  activeStep = nullptr;
-}
-
-bool TTimerScript::Done() const noexcept {
-  return stepDone;
-}
-
-TModalResult ShowModalAnd(TForm& form, std::function<void()> action) {
-  bool acted = false;
-  int ticks = 0;
-  TTimerScript script([&] {
-    if (!acted) {
-      if (!IsWindowVisible(form.Handle())) return false;
-      action();
-      acted = true;
-      return false;
-    }
-    if (!IsWindowVisible(form.Handle())) return true;
-    if (++ticks < 50) return false;
-    form.SetModalResult(kGaveUp);
-    return true;
-  });
-  return form.ShowModal();
-}
-
-HWND FindThreadWindow(const wchar_t* className) {
-  TFindWindow find{className, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&find));
-  return find.found;
-}
-
-std::wstring WindowText(HWND window) {
-  wchar_t text[512] = {};
-  GetWindowTextW(window, text, 512);
-  return text;
-}
-
-TTempFolder::TTempFolder() {
-  wchar_t base[MAX_PATH] = {};
-  GetTempPathW(MAX_PATH, base);
-  path_ = std::filesystem::path(base) / (L"vornel-tk-" + std::to_wstring(GetCurrentProcessId()) +
-                                         L"-" + std::to_wstring(GetTickCount()));
-  std::filesystem::create_directories(path_);
-}
-
-TTempFolder::~TTempFolder() {
-  std::error_code ignored;
-  std::filesystem::remove_all(path_, ignored);
-}
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream out(path, std::ios::binary);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color,
@@ -143,7 +48,7 @@ void WriteBitmapFile(const std::filesystem::path& path, int width, int height, C
     }
     bytes.append(static_cast<size_t>(stride - width * 3), '\0');
   }
-  WriteFile(path, bytes);
+  WriteBytes(path, bytes);
 }
 
 void WriteIconFile(const std::filesystem::path& path, COLORREF color) {
@@ -175,7 +80,7 @@ void WriteIconFile(const std::filesystem::path& path, COLORREF color) {
     bytes.push_back(static_cast<char>(0xFF));
   }
   bytes.append(size * 4, '\0');
-  WriteFile(path, bytes);
+  WriteBytes(path, bytes);
 }
 
 TCapture::TCapture(const TControl& control) {

@@ -1,6 +1,9 @@
-// What the in-process tests share: a form built from rows, pumping, answering
-// modal loops from a thread timer, files and pictures written on the fly.
+// What the in-process tests share: a form built from rows, pumping, and
+// pictures written on the fly.
 #pragma once
+
+#include "modal_script.h"
+#include "win32.h"
 
 #include "toolkit/toolkit.h"
 
@@ -14,46 +17,6 @@
 // destroyed main form posts WM_QUIT) never reach the next test's modal loop.
 void PumpMessages();
 
-// Runs `step` from a thread timer every 20 ms, also inside modal loops
-// (message boxes, pop-up menus, modal forms), until it returns true. The
-// timer ends with the object.
-class TTimerScript {
-public:
-  explicit TTimerScript(std::function<bool()> step);
-  TTimerScript(const TTimerScript&) = delete;
-  TTimerScript& operator=(const TTimerScript&) = delete;
-  ~TTimerScript();
-  bool Done() const noexcept;
-
-private:
-  UINT_PTR timer_;
-};
-
-// Shows `form` modally and runs `action` once it is on the screen. A form
-// that is still open a second later is ended with kGaveUp, so a key that
-// fails to close it fails the test instead of hanging it.
-inline constexpr TModalResult kGaveUp = -1;
-TModalResult ShowModalAnd(TForm& form, std::function<void()> action);
-
-// A visible top-level window of this thread with the given class, or null.
-HWND FindThreadWindow(const wchar_t* className);
-
-std::wstring WindowText(HWND window);
-
-// A fresh folder under the temporary folder, removed with the object.
-class TTempFolder {
-public:
-  TTempFolder();
-  TTempFolder(const TTempFolder&) = delete;
-  TTempFolder& operator=(const TTempFolder&) = delete;
-  ~TTempFolder();
-  const std::filesystem::path& Path() const noexcept { return path_; }
-
-private:
-  std::filesystem::path path_;
-};
-
-void WriteFile(const std::filesystem::path& path, const std::string& bytes);
 // A 24-bit Windows bitmap file filled with one colour (0x00BBGGRR), and
 // optionally a second colour in its middle half (from a quarter to three
 // quarters of each side).

@@ -1,7 +1,7 @@
 // The About box on a launcher built from a menu file, opened through the
 // launcher's pop-up item and driven from inside its modal loop.
 #include "form_readers.h"
-#include "launcher_folder.h"
+#include "launcher_fixture.h"
 
 #include "forms/UAbout.h"
 #include "core/aboutmem.h"
@@ -20,7 +20,7 @@ constexpr std::uint64_t MiB = 1024 * 1024, GiB = 1024 * MiB;
 // On a shown launcher, as the program shows it.
 class AboutBoxTest : public LauncherDialogTest<TAboutBox> {
 protected:
-  AboutBoxTest() : LauncherDialogTest("taborder_about", true) {}
+  AboutBoxTest() : LauncherDialogTest(true) {}
   void Open(std::function<void()> action) { OpenWhenShown(launcher_->About1, std::move(action)); }
   void Ok() { PostKey(dialog_->OKButton.Handle(), VK_RETURN); }
 };
@@ -172,8 +172,8 @@ TEST_F(AboutBoxTest, SecondPageShowsTheMenuFileAsLastSaved) {
     text = ShownText(dialog_->Memo1.Handle());
     Ok();
   });
-  EXPECT_EQ(caption, TextFromPath(menuFile_));
-  EXPECT_EQ(TabText(dialog_->PageControl1, 1), menuFile_.wstring());
+  EXPECT_EQ(caption, TextFromPath(MenuFile()));
+  EXPECT_EQ(TabText(dialog_->PageControl1, 1), MenuFile().wstring());
   EXPECT_EQ(text, kMenu);
 }
 
@@ -185,7 +185,7 @@ TEST_F(AboutBoxTest, MissingMenuFileStillNamesThePath) {
     text = ShownText(dialog_->Memo1.Handle());
     Ok();
   });
-  EXPECT_EQ(caption, TextFromPath(menuFile_));
+  EXPECT_EQ(caption, TextFromPath(MenuFile()));
   EXPECT_EQ(text, "");
 }
 
@@ -204,9 +204,9 @@ TEST_F(AboutBoxTest, FileChangedBetweenOpeningsShowsTheNewTextAndAVanishedOneThe
   for (std::size_t i = 0; i < std::size(steps); ++i) {
     SCOPED_TRACE(steps[i].Step);
     if (steps[i].Write)
-      WriteFile(menuFile_, *steps[i].Write);
+      WriteBytes(MenuFile(), *steps[i].Write);
     else if (i > 0)
-      std::filesystem::remove(menuFile_);
+      std::filesystem::remove(MenuFile());
     std::string text;
     Open([&] {
       text = ShownText(dialog_->Memo1.Handle());

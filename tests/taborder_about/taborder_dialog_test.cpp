@@ -1,7 +1,7 @@
 // The tab order dialog on a launcher built from a menu file, opened through
 // the launcher's pop-up item and driven from inside its modal loop.
 #include "form_readers.h"
-#include "launcher_folder.h"
+#include "launcher_fixture.h"
 
 #include "forms/UTabord.h"
 
@@ -27,7 +27,7 @@ std::vector<std::string> DesignLines() {
 // On a shown launcher, as the program shows it.
 class TabOrderDialog : public LauncherDialogTest<TTabOrdDlg> {
 protected:
-  TabOrderDialog() : LauncherDialogTest("taborder_about", true) {}
+  TabOrderDialog() : LauncherDialogTest(true) {}
   void Open(std::function<void()> action) { OpenWhenShown(launcher_->mnuTab, std::move(action)); }
 
   std::vector<std::string> Lines() const {
@@ -178,7 +178,7 @@ TEST_F(TabOrderDialog, ExitButtonMovedToTheTopAndConfirmed) {
   dialog_.reset();
   PumpMessages();
   Application.Initialize();
-  launcher_ = std::make_unique<TForm1>(TLauncherStart{folder_ / "Vornel.exe", std::nullopt});
+  launcher_ = std::make_unique<TForm1>(TLauncherStart{Folder() / "Vornel.exe", std::nullopt});
   EXPECT_EQ(TabPositions(), expected);
 }
 

@@ -47,7 +47,7 @@ TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
 
   std::wstring text, caption;
   bool oneOkButton = false;
-  TTimerScript answer([&] {
+  TModalScript answer([&] {
     const HWND box = FindThreadWindow(L"#32770");
     if (!box) return false;
     text = WindowText(GetDlgItem(box, 0xFFFF));
@@ -57,7 +57,7 @@ TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
     return true;
   });
   SendMessageW(form.Button1.Handle(), BM_CLICK, 0, 0);
-  ASSERT_TRUE(answer.Done()) << "no error box appeared";
+  ASSERT_TRUE(answer.Finished()) << "no error box appeared";
   EXPECT_EQ(text, L"\u30C6\u30B9\u30C8 failed.");
   EXPECT_EQ(caption, L"Tavrelix");
   EXPECT_TRUE(oneOkButton) << "one OK button only";
@@ -76,14 +76,14 @@ TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
     ++attempts;
     if (failing) throw std::runtime_error("cannot save");
   };
-  TTimerScript answer([] {
+  TModalScript answer([] {
     const HWND box = FindThreadWindow(L"#32770");
     if (!box) return false;
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return true;
   });
   SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
-  EXPECT_TRUE(answer.Done());
+  EXPECT_TRUE(answer.Finished());
   EXPECT_EQ(attempts, 1);
   EXPECT_TRUE(form.Visible());
 
@@ -121,7 +121,7 @@ TEST_F(ApplicationTest, CreationHandlerErrorsAreReportedAndTheFormStillExists) {
     }
   };
   std::wstring text;
-  TTimerScript answer([&] {
+  TModalScript answer([&] {
     const HWND box = FindThreadWindow(L"#32770");
     if (!box) return false;
     text = WindowText(GetDlgItem(box, 0xFFFF));

@@ -182,7 +182,7 @@ TEST_F(FormTest, TheBackgroundIsTheFormsColourSystemColoursIncluded) {
 }
 
 TEST_F(FormTest, CanvasDrawPutsThePictureAtItsPointClippedToTheClientArea) {
-  TTempFolder folder;
+  TTempDir folder;
   const auto file = folder.Path() / L"red.bmp";
   WriteBitmapFile(file, 40, 30, RGB(255, 0, 0));
   TBitmap picture;
@@ -250,7 +250,7 @@ TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
 }
 
 TEST_F(FormTest, TheWindowIconFollowsTheFormsIconAndFallsBackToTheApplications) {
-  TTempFolder folder;
+  TTempDir folder;
   WriteIconFile(folder.Path() / L"blue.ico", RGB(0, 0, 255));
   TTwoButtonForm form;
   const auto shown = [&form] {

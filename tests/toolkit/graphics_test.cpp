@@ -7,7 +7,7 @@ namespace {
 
 class GraphicsTest : public testing::Test {
 protected:
-  TTempFolder folder;
+  TTempDir folder;
   void TearDown() override { PumpMessages(); }
 };
 
@@ -23,8 +23,8 @@ TEST_F(GraphicsTest, ABitmapFileLoadsWithItsSize) {
 
 TEST_F(GraphicsTest, ABitmapThatCannotBeLoadedThrowsAndKeepsThePicture) {
   WriteBitmapFile(folder.Path() / L"good.bmp", 8, 8, RGB(1, 2, 3));
-  WriteFile(folder.Path() / L"text.bmp", "not a bitmap at all\r\n");
-  WriteFile(folder.Path() / L"empty.bmp", "");
+  WriteBytes(folder.Path() / L"text.bmp", "not a bitmap at all\r\n");
+  WriteBytes(folder.Path() / L"empty.bmp", "");
   WriteIconFile(folder.Path() / L"icon.bmp", RGB(0, 0, 0));
   const wchar_t* const failing[] = {L"missing.bmp", L"text.bmp", L"empty.bmp", L"icon.bmp"};
   for (const wchar_t* name : failing) {
@@ -36,7 +36,7 @@ TEST_F(GraphicsTest, ABitmapThatCannotBeLoadedThrowsAndKeepsThePicture) {
 }
 
 TEST_F(GraphicsTest, AnIconThatCannotBeLoadedThrows) {
-  WriteFile(folder.Path() / L"text.ico", "plain text");
+  WriteBytes(folder.Path() / L"text.ico", "plain text");
   WriteBitmapFile(folder.Path() / L"bitmap.ico", 32, 32, RGB(0, 0, 0));
   for (const wchar_t* name : {L"missing.ico", L"text.ico", L"bitmap.ico"}) {
     TIcon icon;

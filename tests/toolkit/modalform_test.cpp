@@ -112,7 +112,7 @@ TEST_F(DialogTest, AFailingHideHandlerIsReportedAndTheResultStillComesBack) {
   dialog.OnHide = [] { throw std::runtime_error("'12a' is not an integer"); };
   bool pressed = false;
   std::wstring reported;
-  TTimerScript script([&] {
+  TModalScript script([&] {
     if (!pressed) {
       if (!IsWindowVisible(dialog.Handle())) return false;
       PostMessageW(dialog.BitBtn1.Handle(), BM_CLICK, 0, 0);
@@ -137,7 +137,7 @@ TEST_F(DialogTest, AButtonsClickHandlerRunsBeforeTheModalShowingEnds) {
   int chooserRuns = 0;
   dialog.Button3.OnClick = [&] { ++chooserRuns; };
   int step = 0;
-  TTimerScript script([&] {
+  TModalScript script([&] {
     if (!IsWindowVisible(dialog.Handle())) return false;
     if (step++ == 0) {
       PostMessageW(dialog.Button3.Handle(), BM_CLICK, 0, 0);

@@ -10,7 +10,7 @@ constexpr int kFileName = 0x47C;  // the file name field
 
 class OpenDialogTest : public testing::Test {
 protected:
-  TTempFolder folder;
+  TTempDir folder;
   void TearDown() override { PumpMessages(); }
 };
 
@@ -27,7 +27,7 @@ TEST_F(OpenDialogTest, TheChosenFileComesBackWithItsFullPath) {
   TOpenDialog dialog = PictureDialog(folder.Path());
   std::wstring title;
   std::vector<std::wstring> types;
-  TTimerScript answer([&] {
+  TModalScript answer([&] {
     const HWND box = FindThreadWindow(L"#32770");
     if (!box) return false;
     title = WindowText(box);
@@ -53,7 +53,7 @@ TEST_F(OpenDialogTest, CancelKeepsEveryFieldAndTheCurrentFolder) {
   dialog.FileName = "before.bmp";
   wchar_t before[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, before);
-  TTimerScript cancel([] {
+  TModalScript cancel([] {
     const HWND box = FindThreadWindow(L"#32770");
     if (!box) return false;
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
@@ -72,7 +72,7 @@ TEST_F(OpenDialogTest, ChoosingAFileLeavesTheCurrentFolderAlone) {
   TOpenDialog dialog = PictureDialog(folder.Path());
   wchar_t before[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, before);
-  TTimerScript answer([] {
+  TModalScript answer([] {
     const HWND box = FindThreadWindow(L"#32770");
     if (!box) return false;
     SetDlgItemTextW(box, kFileName, L"logo.bmp");

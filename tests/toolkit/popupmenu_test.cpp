@@ -46,7 +46,7 @@ TEST_F(PopupTest, ARightClickOpensTheMenuOnlyWhileAutoPopupIsOn) {
     form.PopupMenu1.SetAutoPopup(c.autoPopup);
     bool opened = false;
     bool looked = false;
-    TTimerScript watch([&] {
+    TModalScript watch([&] {
       looked = true;
       if (const HWND menu = FindThreadWindow(L"#32768")) {
         opened = true;
@@ -76,7 +76,7 @@ TEST_F(PopupTest, TheChosenItemsClickRunsAfterTheMenuCloses) {
   };
   form.Exit1.OnClick = [&] { chosen += "exit"; };
   int step = 0;
-  TTimerScript choose([&] {
+  TModalScript choose([&] {
     const HWND menu = FindThreadWindow(L"#32768");
     if (!menu) return false;
     // The separator is skipped: Down, Down reaches the third item.
@@ -98,14 +98,14 @@ TEST_F(PopupTest, CancellingTheMenuRunsNothing) {
   int clicks = 0;
   form.mnuForm.OnClick = [&] { ++clicks; };
   form.Exit1.OnClick = [&] { ++clicks; };
-  TTimerScript cancel([&] {
+  TModalScript cancel([&] {
     const HWND menu = FindThreadWindow(L"#32768");
     if (!menu) return false;
     PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     return true;
   });
   EXPECT_FALSE(form.PopupMenu1.Popup(form, 200, 200));
-  EXPECT_TRUE(cancel.Done());
+  EXPECT_TRUE(cancel.Finished());
   EXPECT_EQ(clicks, 0);
 }
 

@@ -29,7 +29,7 @@ struct TShowForm : TForm {
 
 class StaticsTest : public testing::Test {
 protected:
-  TTempFolder folder;
+  TTempDir folder;
   void TearDown() override { PumpMessages(); }
 };
 
@@ -103,8 +103,8 @@ TEST_F(StaticsTest, TheControlsOnAPanelAreItsChildren) {
 }
 
 TEST_F(StaticsTest, TheMemoShowsAFilesLinesReadOnly) {
-  WriteFile(folder.Path() / L"menu.dat",
-            "[Form]\r\nTitle=\x8F\x49\x97\xB9\r\nNoEdit=0\nLast\rline");
+  WriteBytes(folder.Path() / L"menu.dat",
+             "[Form]\r\nTitle=\x8F\x49\x97\xB9\r\nNoEdit=0\nLast\rline");
   TShowForm form;
   EXPECT_TRUE(form.Memo1.ReadOnly());
   form.Memo1.SetText("old");

@@ -1,6 +1,6 @@
 // The save condition is tested when the window closes, not when it opens: the
 // real launcher, with its menu file changed by another program while it runs.
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
 #include <functional>
 #include <set>

@@ -1,6 +1,6 @@
 #include "association.h"
 
-#include "support.h"
+#include "win32.h"
 
 namespace {
 

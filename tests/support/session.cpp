@@ -1,6 +1,6 @@
 #include "session.h"
 
-#include "support.h"
+#include "win32.h"
 
 #include <sstream>
 
@@ -31,17 +31,8 @@ LPARAM ClientPoint(int x, int y) {
 
 } // namespace
 
-std::wstring WindowText(HWND window) {
-  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
-  text.resize(
-      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
-  return text;
-}
-
-std::pair<long, long> ClientSize(HWND window) {
-  RECT client{};
-  GetClientRect(window, &client);
-  return {client.right, client.bottom};
+fs::path RunRoot() {
+  return fs::path(ModulePath()).parent_path() / L"run";
 }
 
 std::wstring TRecord::Arguments() const {

@@ -1,15 +1,19 @@
-// Small helpers of the end-to-end driver: failures, text conversion, files and
-// waiting.
+// What the Windows tests share, inside the launcher's process and outside it:
+// failures, texts in a code page, windows' texts and sizes, files and waiting.
 #pragma once
+
+#include "files.h"
+#include "handle.h"
 
 #include <windows.h>
 
 #include <filesystem>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
-// A scenario's check that did not hold; the driver prints it and fails.
+// A scenario's check that did not hold; the test fails with it.
 struct TFailure : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
@@ -23,12 +27,13 @@ inline std::string Utf8(const std::wstring& text) {
   return Narrow(text, CP_UTF8);
 }
 
+// The file of a loaded module; the running program's for null.
+std::wstring ModulePath(HMODULE module = nullptr);
+
 // A path handed over from the build, which writes Unix paths: "/a/b" becomes
 // "Z:\a\b", the drive through which Wine shows the whole file system.
 std::filesystem::path FromBuildPath(const std::wstring& arg);
 
-std::string ReadBytes(const std::filesystem::path& file);
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes);
 void SetReadOnly(const std::filesystem::path& file, bool readOnly);
 bool IsReadOnly(const std::filesystem::path& file);
 // Whether two paths name the same file, as Windows compares names.
@@ -40,6 +45,11 @@ void RemoveTree(const std::filesystem::path& folder);
 // CR LF or all LF) and the last one is ended too.
 std::vector<std::string> ReadLines(const std::filesystem::path& file);
 
+// A window's whole text.
+std::wstring WindowText(HWND window);
+// Width and height of a window's client area.
+std::pair<long, long> ClientSize(HWND window);
+
 // Polls `done` every 20 ms until it holds or `ms` milliseconds have passed.
 template <class F> bool WaitUntil(F done, DWORD ms) {
   const ULONGLONG end = GetTickCount64() + ms;
@@ -49,7 +59,3 @@ template <class F> bool WaitUntil(F done, DWORD ms) {
     Sleep(20);
   }
 }
-
-// How long the driver waits for something the launcher should do at once; a
-// guard against a hang, not a speed goal.
-constexpr DWORD kPatience = 15000;

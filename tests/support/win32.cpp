@@ -1,7 +1,4 @@
-#include "support.h"
-
-#include <fstream>
-#include <iterator>
+#include "win32.h"
 
 namespace fs = std::filesystem;
 
@@ -28,6 +25,18 @@ std::string Narrow(const std::wstring& text, UINT codePage) {
   return out;
 }
 
+std::wstring ModulePath(HMODULE module) {
+  std::wstring path(MAX_PATH, L'\0');
+  for (;;) {
+    const DWORD n = GetModuleFileNameW(module, path.data(), static_cast<DWORD>(path.size()));
+    if (n < path.size()) {
+      path.resize(n);
+      return path;
+    }
+    path.resize(path.size() * 2);
+  }
+}
+
 fs::path FromBuildPath(const std::wstring& arg) {
   if (arg.empty() || arg[0] != L'/') return fs::path(arg);
   std::wstring out = L"Z:" + arg;
@@ -36,17 +45,17 @@ fs::path FromBuildPath(const std::wstring& arg) {
   return fs::path(out);
 }
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  Check(in.good(), "cannot read " + Utf8(file.wstring()));
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+std::wstring WindowText(HWND window) {
+  std::wstring text(static_cast<size_t>(GetWindowTextLengthW(window)) + 1, L'\0');
+  text.resize(
+      static_cast<size_t>(GetWindowTextW(window, text.data(), static_cast<int>(text.size()))));
+  return text;
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  Check(out.good(), "cannot write " + Utf8(file.wstring()));
+std::pair<long, long> ClientSize(HWND window) {
+  RECT client{};
+  GetClientRect(window, &client);
+  return {client.right, client.bottom};
 }
 
 void SetReadOnly(const fs::path& file, bool readOnly) {

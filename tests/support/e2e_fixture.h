@@ -1,10 +1,9 @@
-// The fixture of every end-to-end test: a fresh program folder under the build
-// folder holding copies of Vornel.exe and the recorder, and helpers to write
+// The fixture of the end-to-end tests: a fresh program folder beside the test
+// program holding copies of Vornel.exe and the recorder, and helpers to write
 // the menu file and the files that should come out of a run.
 #pragma once
 
 #include "session.h"
-#include "support.h"
 
 #include <gtest/gtest.h>
 

@@ -2,13 +2,20 @@
 // user would: through its windows and their messages.
 #pragma once
 
-#include "handle.h"
+#include "win32.h"
 
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
+
+// How long a test waits for something the launcher should do at once; a
+// guard against a hang, not a speed goal.
+constexpr DWORD kPatience = 15000;
+
+// Where the test program's runs lie: the folder run beside the program.
+std::filesystem::path RunRoot();
 
 // What one start of the recorder received (one line of its recorder.log).
 struct TRecord {
@@ -69,7 +76,3 @@ private:
   DWORD processId_ = 0;
   HWND window_ = nullptr;
 };
-
-std::wstring WindowText(HWND window);
-// Width and height of a window's client area.
-std::pair<long, long> ClientSize(HWND window);

@@ -1,6 +1,6 @@
-#include "e2e_test.h"
+#include "e2e_fixture.h"
 
-#include "e2e_paths.h"
+#include "e2e_programs.h"
 
 namespace fs = std::filesystem;
 
@@ -71,7 +71,7 @@ void TE2ETest::SetUp() {
   std::string name = std::string(info->test_suite_name()) + "." + info->name();
   for (auto& c : name)
     if (c == '/') c = '_';
-  folder_ = FromBuildPath(kRunRoot) / name;
+  folder_ = RunRoot() / name;
   RemoveTree(folder_);
   fs::create_directories(folder_);
   fs::copy_file(FromBuildPath(kVornelExe), folder_ / L"Vornel.exe");
