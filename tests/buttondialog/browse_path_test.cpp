@@ -6,7 +6,7 @@
 
 namespace {
 
-TEST(BrowsedCommand, AnotherDriveKeepsTheFullPathAndTheDriveLetterIgnoresCase) {
+TEST(BrowsedCommand, OtherDrivesStayFullLetterCaseIgnored) {
   struct TCase {
     const char* chosen;
     const char* stored;

@@ -59,7 +59,7 @@ TEST(ProgramRelative, ChosenFileInsideTheFolderIsStoredRelative) {
   }
 }
 
-TEST(ProgramRelative, ResolvingPutsTheFolderBeforeTheWholeStoredPath) {
+TEST(ProgramRelative, ResolvingPrefixesTheWholePath) {
   const path folder = ProgramFolder(kExecutable);
   EXPECT_TRUE(IsProgramRelative(".\\back.bmp"));
   EXPECT_FALSE(IsProgramRelative("./back.bmp"));

@@ -49,7 +49,7 @@ struct TClickCase {
 
 class Click : public testing::TestWithParam<TClickCase> {};
 
-TEST_P(Click, AsksStartsAndClosesAsTheEntrySays) {
+TEST_P(Click, AsksStartsCloses) {
   const TClickCase& c = GetParam();
   TCommand entry = DefaultCommand(3);
   entry.Command = c.command;
@@ -65,8 +65,8 @@ TEST_P(Click, AsksStartsAndClosesAsTheEntrySays) {
 }
 
 const TClickCase kClickCases[] = {
-    {"EmptyCommandWithQuestionDoesNothing", "", "", 1, true, "Start?", false, true, {}},
-    {"EmptyCommandWithExitOnlyCloses", "", "", 1, true, "Start?", true, true, {"close"}},
+    {"EmptyCommandAskedDoesNothing", "", "", 1, true, "Start?", false, true, {}},
+    {"EmptyCommandWithExitCloses", "", "", 1, true, "Start?", true, true, {"close"}},
     {"NoQuestionStartsAtOnce",
      "app.exe",
      "-x y",
@@ -85,7 +85,7 @@ const TClickCase kClickCases[] = {
      false,
      true,
      {"ask:Open it?", "open:doc.txt||3"}},
-    {"AnsweredNoStartsNothingButCloses",
+    {"AnsweredNoJustCloses",
      "doc.txt",
      "",
      1,
@@ -113,7 +113,7 @@ const TClickCase kClickCases[] = {
      true,
      {"open:.\\tool.exe|a b|2", "close"}},
     {"OddShowCodePassesUnchanged", "x.exe", "", 0, false, "", false, true, {"open:x.exe||0"}},
-    {"NegativeShowCodePassesUnchanged",
+    {"NegativeShowCodeUnchanged",
      "x.exe",
      "",
      -5,

@@ -44,7 +44,7 @@ struct TPlacingCase {
 
 class Placing : public testing::TestWithParam<TPlacingCase> {};
 
-TEST_P(Placing, GivesTheOrderTheRulesSay) {
+TEST_P(Placing, FollowsTheRules) {
   const TPlacingCase& c = GetParam();
   EXPECT_EQ(ApplyTabMoves(c.start, TabOrderMoves(c.tabOrders)), c.expected);
 }
@@ -63,18 +63,18 @@ std::vector<std::int32_t> FirstOutsideRestFromZero(std::int32_t first) {
 }
 
 const TPlacingCase kPlacingCases[] = {
-    {"NoValuesKeepTheDesignOrder", Values([](int) { return -1; }), kDesign, kDesign},
-    {"CountingDownRunsFromTheExitButtonBack", Values([](int i) { return kButtons - i; }), kDesign,
+    {"NoValuesKeepDesignOrder", Values([](int) { return -1; }), kDesign, kDesign},
+    {"CountingDownStartsAtExit", Values([](int i) { return kButtons - i; }), kDesign,
      Run(kButtons, 1)},
     {"AllZeroReverses", Values([](int) { return 0; }), kDesign, Run(kButtons, 1)},
     {"FirstUnplacedEndsLast", FirstOutsideRestFromZero(-1), kDesign, Join(Run(2, kButtons), {1})},
-    {"ValueTwentyFourIsNeverPlaced", FirstOutsideRestFromZero(24), kDesign,
+    {"TwentyFourIsNeverPlaced", FirstOutsideRestFromZero(24), kDesign,
      Join(Run(2, kButtons), {1})},
-    {"ValueFortyIsNeverPlaced", FirstOutsideRestFromZero(40), kDesign, Join(Run(2, kButtons), {1})},
-    {"SharedValueLaterEntryInFront", BothThreeAndFiveAtTwo(), kDesign,
+    {"FortyIsNeverPlaced", FirstOutsideRestFromZero(40), kDesign, Join(Run(2, kButtons), {1})},
+    {"SharedValueLaterInFront", BothThreeAndFiveAtTwo(), kDesign,
      Join({1, 2, 5, 4, 3}, Run(6, kButtons))},
     // A full permutation wins over whatever order the window had before.
-    {"PermutationFromAReversedStart", Values([](int i) { return (i * 5) % kButtons; }),
+    {"PermutesAReversedStart", Values([](int i) { return (i * 5) % kButtons; }),
      Run(kButtons, 1),
      [] {
        std::vector<int> order(kButtons);
@@ -84,14 +84,14 @@ const TPlacingCase kPlacingCases[] = {
      }()},
     // Unplaced buttons keep their places relative to each other, starting
     // from the order left by earlier changes.
-    {"UnplacedKeepTheEarlierOrder",
+    {"UnplacedKeepEarlierOrder",
      [] {
        std::vector<std::int32_t> values(kButtons, -1);
        values[23] = 0; // the Exit button first
        return values;
      }(),
      Run(kButtons, 1), Run(kButtons, 1)},
-    {"OnePlacedPushesTheOthersAlong",
+    {"OnePlacedPushesOthers",
      [] {
        std::vector<std::int32_t> values(kButtons, -1);
        values[9] = 3; // Button10 to the fourth place
@@ -117,7 +117,7 @@ struct TMoveCase {
 
 class Move : public testing::TestWithParam<TMoveCase> {};
 
-TEST_P(Move, RemovesAndInsertsClamped) {
+TEST_P(Move, RemovesAndInserts) {
   const TMoveCase& c = GetParam();
   std::vector<int> list = {1, 2, 3, 4, 5};
   MoveInTabList(list, c.button, c.position);

@@ -95,7 +95,7 @@ const THostileCase kCases[] = {
        m.ClientWidth = 6;
        m.Commands[1].Command = "run";
      }},
-    {"LargeFileWithTheSectionsAtItsEnd",
+    {"LargeFileSectionsAtEnd",
      [] { return Padded(kLargeFile, "[Form]\r\nTitle=end\r\n[B24]\r\nCaption=last\r\n"); },
      [](TMenuModel& m) {
        m.Title = "end";
@@ -128,11 +128,11 @@ const THostileCase kCases[] = {
      }},
     // As in the platform's profile functions, a UTF-8 byte-order mark is part
     // of the first line: a section header there is not one.
-    {"ByteOrderMarkBeforeASection", [] { return "\xEF\xBB\xBF[Form]\r\nTitle=bom\r\n"s; },
+    {"BomBeforeASection", [] { return "\xEF\xBB\xBF[Form]\r\nTitle=bom\r\n"s; },
      [](TMenuModel&) {}},
-    {"ByteOrderMarkBeforeAComment", [] { return "\xEF\xBB\xBF; menu\r\n[Form]\r\nTitle=bom\r\n"s; },
+    {"BomBeforeAComment", [] { return "\xEF\xBB\xBF; menu\r\n[Form]\r\nTitle=bom\r\n"s; },
      [](TMenuModel& m) { m.Title = "bom"; }},
-    {"ThousandsOfDuplicateSections",
+    {"ManyDuplicateSections",
      [] {
        return Repeated(5000, [](int i) {
          const std::string n = std::to_string(i);
@@ -146,20 +146,20 @@ const THostileCase kCases[] = {
        m.Commands[1].Left = 7;
        m.Title = "copy0";
      }},
-    {"ThousandsOfDuplicateKeys",
+    {"ManyDuplicateKeys",
      [] {
        return "[B5]\r\n" +
               Repeated(5000, [](int i) { return "Hint=" + std::to_string(i) + "\r\n"; });
      },
      [](TMenuModel& m) { m.Commands[5].Hint = "0"; }},
-    {"HeaderWithoutClosingBracket",
+    {"UnclosedHeader",
      [] { return "[Form]\r\nTitle=first\r\n[B1\r\nCaption=not b1\r\nWidth=500\r\n"s; },
      [](TMenuModel& m) {
        // "[B1" is an ordinary line, so what follows still belongs to [Form].
        m.Title = "first";
        m.ClientWidth = 500;
      }},
-    {"HeaderWithoutClosingBracketFirst", [] { return "[Form\r\nTitle=none\r\n"s; },
+    {"UnclosedHeaderFirst", [] { return "[Form\r\nTitle=none\r\n"s; },
      [](TMenuModel&) {}},
     {"OddLines",
      [] {
@@ -176,7 +176,7 @@ const THostileCase kCases[] = {
 
 class Hostile : public testing::TestWithParam<THostileCase> {};
 
-TEST_P(Hostile, LoadsAndSaveKeepsTheRest) {
+TEST_P(Hostile, SaveKeepsTheRest) {
   const TTempDir dir;
   const auto file = dir.Path() / "menu.dat";
   const std::string before = GetParam().bytes();

@@ -122,7 +122,7 @@ const TCause kCauses[] = {
 
 class SaveFault : public testing::TestWithParam<TCause> {};
 
-TEST_P(SaveFault, FailsLeavesTheFileAndSucceedsLater) {
+TEST_P(SaveFault, FailsThenSaves) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   const TTempDir dir;
   const fs::path file = dir.Path() / GetParam().fileName;
@@ -156,7 +156,7 @@ const TCause kCauses[] = {
 
 class SaveFault : public testing::TestWithParam<TCause> {};
 
-TEST_P(SaveFault, FailsLeavesTheFileAndSucceedsLater) {
+TEST_P(SaveFault, FailsThenSaves) {
   const TTempDir dir;
   const fs::path file = dir.Path() / "menu.dat";
   WriteBytes(file, kBefore);

@@ -110,7 +110,7 @@ TEST(TabOrderList, ExitButtonMovedToTheTop) {
   }
 }
 
-TEST(TabOrderList, DistinctCaptionsGiveTheListsOrderWhateverCameBefore) {
+TEST(TabOrderList, DistinctCaptionsTakeTheListsOrder) {
   TLauncherState state;
   // Start from a scrambled window order and ask for another scrambled one.
   for (int j = 1; j <= 24; ++j)
