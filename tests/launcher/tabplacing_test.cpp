@@ -68,14 +68,12 @@ const TPlacingCase kPlacingCases[] = {
      Run(kButtons, 1)},
     {"AllZeroReverses", Values([](int) { return 0; }), kDesign, Run(kButtons, 1)},
     {"FirstUnplacedEndsLast", FirstOutsideRestFromZero(-1), kDesign, Join(Run(2, kButtons), {1})},
-    {"TwentyFourIsNeverPlaced", FirstOutsideRestFromZero(24), kDesign,
-     Join(Run(2, kButtons), {1})},
+    {"TwentyFourIsNeverPlaced", FirstOutsideRestFromZero(24), kDesign, Join(Run(2, kButtons), {1})},
     {"FortyIsNeverPlaced", FirstOutsideRestFromZero(40), kDesign, Join(Run(2, kButtons), {1})},
     {"SharedValueLaterInFront", BothThreeAndFiveAtTwo(), kDesign,
      Join({1, 2, 5, 4, 3}, Run(6, kButtons))},
     // A full permutation wins over whatever order the window had before.
-    {"PermutesAReversedStart", Values([](int i) { return (i * 5) % kButtons; }),
-     Run(kButtons, 1),
+    {"PermutesAReversedStart", Values([](int i) { return (i * 5) % kButtons; }), Run(kButtons, 1),
      [] {
        std::vector<int> order(kButtons);
        for (int i = 1; i <= kButtons; ++i)

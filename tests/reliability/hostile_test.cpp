@@ -159,8 +159,7 @@ const THostileCase kCases[] = {
        m.Title = "first";
        m.ClientWidth = 500;
      }},
-    {"UnclosedHeaderFirst", [] { return "[Form\r\nTitle=none\r\n"s; },
-     [](TMenuModel&) {}},
+    {"UnclosedHeaderFirst", [] { return "[Form\r\nTitle=none\r\n"s; }, [](TMenuModel&) {}},
     {"OddLines",
      [] {
        return "=\r\n[]\r\n=value\r\n[Form]\r\n  title  =  spaced  \r\n\tWIDTH\t=\t$1F0\r\n"
