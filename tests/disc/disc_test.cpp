@@ -27,15 +27,6 @@ TSnapshot Snapshot(const fs::path& root) {
   return snapshot;
 }
 
-COLORREF ScreenPixel(HWND window, int x, int y) {
-  POINT at{x, y};
-  ClientToScreen(window, &at);
-  HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, at.x, at.y);
-  ReleaseDC(nullptr, screen);
-  return colour;
-}
-
 // Pixel (x, y) of a bottom-up 24-bit Windows bitmap.
 COLORREF BitmapPixel(const std::string& bmp, int x, int y) {
   const auto u32 = [&](size_t at) {
@@ -60,9 +51,7 @@ std::wstring Profile(const wchar_t* key, const fs::path& file) {
 class Disc : public testing::Test {
 protected:
   void SetUp() override {
-    folder_ = RunRoot();
-    RemoveTree(folder_);
-    fs::create_directories(folder_);
+    folder_ = FreshRunFolder(L"recorder");
     fs::copy_file(FromBuildPath(kRecorderExe), folder_ / L"recorder.exe");
   }
   // The recorder stands outside the disc, so that its log lands there.

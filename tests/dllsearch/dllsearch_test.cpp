@@ -61,10 +61,7 @@ private:
 class PlantedDll : public testing::Test {
 protected:
   void SetUp() override {
-    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
-    folder_ = RunRoot() / info->name();
-    RemoveTree(folder_);
-    fs::create_directories(folder_);
+    folder_ = FreshRunFolder();
     for (const wchar_t* exe : {kVornelExe, kRecorderExe, kProbeExe})
       fs::copy_file(FromBuildPath(exe), folder_ / FromBuildPath(exe).filename());
     for (const wchar_t* dll : kPlanted)

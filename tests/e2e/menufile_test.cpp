@@ -152,8 +152,8 @@ class Pictures : public TE2ETest, public testing::WithParamInterface<TPictureCas
 TEST_P(Pictures, BrokenReferencesAreDroppedOnSave) {
   const auto& c = GetParam();
   if (c.files) {
-    WriteBytes(Path(L"pic.bmp"), SolidBitmap(8, 8, RGB(255, 0, 0)));
-    WriteBytes(Path(L"pic.ico"), SolidIcon(RGB(0, 0, 255)));
+    WriteBytes(Path(L"pic.bmp"), BitmapBytes(8, 8, RGB(255, 0, 0)));
+    WriteBytes(Path(L"pic.ico"), IconBytes(16, 24, RGB(0, 0, 255)));
   } else {
     WriteBytes(Path(L"pic.bmp"), "not a picture\r\n");
     WriteBytes(Path(L"pic.ico"), "not an icon\r\n");

@@ -73,17 +73,8 @@ const TFrameCase kFrameCases[] = {{"Framed", L"HideBar=0", true},
 INSTANTIATE_TEST_SUITE_P(E2E, Frame, testing::ValuesIn(kFrameCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-COLORREF ScreenPixel(HWND window, int x, int y) {
-  POINT at{x, y};
-  ClientToScreen(window, &at);
-  HDC screen = GetDC(nullptr);
-  const COLORREF colour = GetPixel(screen, at.x, at.y);
-  ReleaseDC(nullptr, screen);
-  return colour;
-}
-
 TEST_F(E2EWindow, PaintsThePictureAtItsPlaceOverTheColour) {
-  WriteBytes(Path(L"pic.bmp"), SolidBitmap(8, 8, RGB(255, 0, 0)));
+  WriteBytes(Path(L"pic.bmp"), BitmapBytes(8, 8, RGB(255, 0, 0)));
   WriteMenu({L"[Form]", L"Color=$00FF00", L"Image=.\\pic.bmp", L"ImageLeft=2", L"ImageTop=3"});
   TSession session(folder_, L"");
   // The first paint may follow the showing of the window a little later.

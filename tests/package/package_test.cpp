@@ -55,6 +55,7 @@ std::wstring EditText(HWND edit) {
 class Package : public testing::Test {
 protected:
   void SetUp() override {
+    // The copy makes the folder itself.
     const auto* info = testing::UnitTest::GetInstance()->current_test_info();
     folder_ = RunRoot() / info->name();
     RemoveTree(folder_);
@@ -113,9 +114,7 @@ TEST_F(Package, ButtonSettingsEditIsSavedOnClose) {
 }
 
 TEST_F(Package, ReadMeOpensThePackagedGuide) {
-  const fs::path recorder = RunRoot() / L"recorder";
-  RemoveTree(recorder);
-  fs::create_directories(recorder);
+  const fs::path recorder = FreshRunFolder(L"recorder");
   fs::copy_file(FromBuildPath(kRecorderExe), recorder / L"recorder.exe");
   const TAssociation association(L".html", recorder / L"recorder.exe");
   TSession session(folder_, L"");

@@ -151,7 +151,7 @@ const THostileCase kCases[] = {
        return "[B5]\r\n" +
               Repeated(5000, [](int i) { return "Hint=" + std::to_string(i) + "\r\n"; });
      },
-     [](TMenuModel& m) { m.Commands[5].Hint = "0"; }},
+     [](TMenuModel& m) { m.Commands[5].Hint = "0"s; }},
     {"UnclosedHeader",
      [] { return "[Form]\r\nTitle=first\r\n[B1\r\nCaption=not b1\r\nWidth=500\r\n"s; },
      [](TMenuModel& m) {

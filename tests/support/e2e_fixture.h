@@ -21,11 +21,6 @@ std::string Cp932(const std::wstring& text);
 // `title` (CP932) stands in the Title line.
 std::vector<std::string> DefaultMenuFile(const std::string& title = "Tavrelix");
 
-// A Windows bitmap of one colour, 24 bits per pixel.
-std::string SolidBitmap(int width, int height, COLORREF colour);
-// A Windows icon file with one 16 x 16 picture of one colour.
-std::string SolidIcon(COLORREF colour);
-
 // Whether `line` stands inside section `section` ("[Form]") of `lines`.
 bool InSection(const std::vector<std::string>& lines, const std::string& section,
                const std::string& line);

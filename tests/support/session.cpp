@@ -2,6 +2,8 @@
 
 #include "win32.h"
 
+#include <gtest/gtest.h>
+
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -33,6 +35,20 @@ LPARAM ClientPoint(int x, int y) {
 
 fs::path RunRoot() {
   return fs::path(ModulePath()).parent_path() / L"run";
+}
+
+fs::path FreshRunFolder(const fs::path& name) {
+  fs::path folder = RunRoot() / name;
+  if (name.empty()) {
+    const auto* info = testing::UnitTest::GetInstance()->current_test_info();
+    std::string test = std::string(info->test_suite_name()) + "." + info->name();
+    for (auto& c : test)
+      if (c == '/') c = '_';
+    folder = RunRoot() / test;
+  }
+  RemoveTree(folder);
+  fs::create_directories(folder);
+  return folder;
 }
 
 std::wstring TRecord::Arguments() const {

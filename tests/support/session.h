@@ -16,6 +16,9 @@ constexpr DWORD kPatience = 15000;
 
 // Where the test program's runs lie: the folder run beside the program.
 std::filesystem::path RunRoot();
+// A fresh, empty folder under RunRoot(): `name`, or else one named after the
+// running test.
+std::filesystem::path FreshRunFolder(const std::filesystem::path& name = {});
 
 // What one start of the recorder received (one line of its recorder.log).
 struct TRecord {

@@ -2,15 +2,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
-void PutLe(std::string& bytes, uint32_t value, int size) {
-  for (int i = 0; i < size; ++i)
-    bytes.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-} // namespace
-
 void PumpMessages() {
   for (int round = 0; round < 3; ++round) {
     Application.ProcessMessages();
@@ -20,67 +11,11 @@ void PumpMessages() {
 
 void WriteBitmapFile(const std::filesystem::path& path, int width, int height, COLORREF color,
                      COLORREF middle) {
-  const int stride = (width * 3 + 3) / 4 * 4;
-  const uint32_t pixels = static_cast<uint32_t>(stride * height);
-  std::string bytes = "BM";
-  PutLe(bytes, 54 + pixels, 4);
-  PutLe(bytes, 0, 4);
-  PutLe(bytes, 54, 4);
-  PutLe(bytes, 40, 4);
-  PutLe(bytes, static_cast<uint32_t>(width), 4);
-  PutLe(bytes, static_cast<uint32_t>(height), 4);
-  PutLe(bytes, 1, 2);
-  PutLe(bytes, 24, 2);
-  PutLe(bytes, 0, 4);
-  PutLe(bytes, pixels, 4);
-  PutLe(bytes, 2835, 4);
-  PutLe(bytes, 2835, 4);
-  PutLe(bytes, 0, 4);
-  PutLe(bytes, 0, 4);
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const bool inMiddle = middle != CLR_INVALID && x >= width / 4 && x < width * 3 / 4 &&
-                            y >= height / 4 && y < height * 3 / 4;
-      const COLORREF pixel = inMiddle ? middle : color;
-      bytes.push_back(static_cast<char>(GetBValue(pixel)));
-      bytes.push_back(static_cast<char>(GetGValue(pixel)));
-      bytes.push_back(static_cast<char>(GetRValue(pixel)));
-    }
-    bytes.append(static_cast<size_t>(stride - width * 3), '\0');
-  }
-  WriteBytes(path, bytes);
+  WriteBytes(path, BitmapBytes(width, height, color, middle));
 }
 
 void WriteIconFile(const std::filesystem::path& path, COLORREF color) {
-  constexpr int size = 32;
-  const uint32_t image = 40 + size * size * 4 + size * 4;
-  std::string bytes;
-  PutLe(bytes, 0, 2);
-  PutLe(bytes, 1, 2);
-  PutLe(bytes, 1, 2);
-  bytes.push_back(static_cast<char>(size));
-  bytes.push_back(static_cast<char>(size));
-  bytes.push_back(0);
-  bytes.push_back(0);
-  PutLe(bytes, 1, 2);
-  PutLe(bytes, 32, 2);
-  PutLe(bytes, image, 4);
-  PutLe(bytes, 22, 4);
-  PutLe(bytes, 40, 4);
-  PutLe(bytes, size, 4);
-  PutLe(bytes, size * 2, 4);
-  PutLe(bytes, 1, 2);
-  PutLe(bytes, 32, 2);
-  for (int i = 0; i < 6; ++i)
-    PutLe(bytes, 0, 4);
-  for (int i = 0; i < size * size; ++i) {
-    bytes.push_back(static_cast<char>(GetBValue(color)));
-    bytes.push_back(static_cast<char>(GetGValue(color)));
-    bytes.push_back(static_cast<char>(GetRValue(color)));
-    bytes.push_back(static_cast<char>(0xFF));
-  }
-  bytes.append(size * 4, '\0');
-  WriteBytes(path, bytes);
+  WriteBytes(path, IconBytes(32, 32, color));
 }
 
 TCapture::TCapture(const TControl& control) {

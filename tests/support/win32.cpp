@@ -105,3 +105,84 @@ std::vector<std::string> ReadLines(const fs::path& file) {
         Utf8(file.wstring()) + ": lines end partly in CR LF, partly in LF");
   return lines;
 }
+
+COLORREF ScreenPixel(HWND window, int x, int y) {
+  POINT at{x, y};
+  ClientToScreen(window, &at);
+  const HDC screen = GetDC(nullptr);
+  const COLORREF colour = GetPixel(screen, at.x, at.y);
+  ReleaseDC(nullptr, screen);
+  return colour;
+}
+
+namespace {
+
+void Put(std::string& out, uint32_t value, int bytes) {
+  for (int i = 0; i < bytes; ++i)
+    out += static_cast<char>((value >> (8 * i)) & 0xFF);
+}
+
+// BITMAPINFOHEADER for `height` rows (an icon's counts its mask too).
+void PutInfoHeader(std::string& out, int width, int height, int bits, uint32_t imageSize) {
+  Put(out, 40, 4);
+  Put(out, static_cast<uint32_t>(width), 4);
+  Put(out, static_cast<uint32_t>(height), 4);
+  Put(out, 1, 2);
+  Put(out, static_cast<uint32_t>(bits), 2);
+  Put(out, 0, 4);
+  Put(out, imageSize, 4);
+  Put(out, 0, 16);
+}
+
+// Bottom-up rows, each padded to four bytes; 32-bit pixels are opaque.
+std::string Pixels(int width, int height, int bits, COLORREF colour, COLORREF middle) {
+  std::string pixels;
+  for (int y = 0; y < height; ++y) {
+    std::string row;
+    for (int x = 0; x < width; ++x) {
+      const bool inMiddle = middle != CLR_INVALID && x >= width / 4 && x < width * 3 / 4 &&
+                            y >= height / 4 && y < height * 3 / 4;
+      const COLORREF pixel = inMiddle ? middle : colour;
+      row += static_cast<char>(GetBValue(pixel));
+      row += static_cast<char>(GetGValue(pixel));
+      row += static_cast<char>(GetRValue(pixel));
+      if (bits == 32) row += static_cast<char>(0xFF);
+    }
+    row.resize((row.size() + 3) / 4 * 4, '\0');
+    pixels += row;
+  }
+  return pixels;
+}
+
+} // namespace
+
+std::string BitmapBytes(int width, int height, COLORREF colour, COLORREF middle) {
+  const std::string pixels = Pixels(width, height, 24, colour, middle);
+  std::string out = "BM";
+  Put(out, static_cast<uint32_t>(54 + pixels.size()), 4);
+  Put(out, 0, 4);
+  Put(out, 54, 4);
+  PutInfoHeader(out, width, height, 24, static_cast<uint32_t>(pixels.size()));
+  return out + pixels;
+}
+
+std::string IconBytes(int size, int bits, COLORREF colour) {
+  const std::string pixels = Pixels(size, size, bits, colour, CLR_INVALID);
+  // The mask: rows of one bit a pixel padded to 32 bits, all opaque.
+  const std::string mask(static_cast<size_t>((size + 31) / 32 * 4 * size), '\0');
+  std::string image;
+  PutInfoHeader(image, size, size * 2, bits, static_cast<uint32_t>(pixels.size() + mask.size()));
+  image += pixels + mask;
+  std::string out;
+  Put(out, 0, 2); // reserved
+  Put(out, 1, 2); // an icon
+  Put(out, 1, 2); // one picture
+  Put(out, static_cast<uint32_t>(size), 1);
+  Put(out, static_cast<uint32_t>(size), 1);
+  Put(out, 0, 2); // no palette
+  Put(out, 1, 2);
+  Put(out, static_cast<uint32_t>(bits), 2);
+  Put(out, static_cast<uint32_t>(image.size()), 4);
+  Put(out, 6 + 16, 4);
+  return out + image;
+}

@@ -50,6 +50,17 @@ std::wstring WindowText(HWND window);
 // Width and height of a window's client area.
 std::pair<long, long> ClientSize(HWND window);
 
+// What the screen shows at a client point of a window.
+COLORREF ScreenPixel(HWND window, int x, int y);
+
+// A 24-bit Windows bitmap filled with one colour (0x00BBGGRR), and optionally
+// a second colour in its middle half (from a quarter to three quarters of
+// each side).
+std::string BitmapBytes(int width, int height, COLORREF colour, COLORREF middle = CLR_INVALID);
+// A Windows icon file with one square, opaque picture of one colour, of 24
+// or 32 bits per pixel.
+std::string IconBytes(int size, int bits, COLORREF colour);
+
 // Polls `done` every 20 ms until it holds or `ms` milliseconds have passed.
 template <class F> bool WaitUntil(F done, DWORD ms) {
   const ULONGLONG end = GetTickCount64() + ms;
