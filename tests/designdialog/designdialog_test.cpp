@@ -379,7 +379,7 @@ TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
           PressId(box, IDOK);
         });
     Open(script);
-    EXPECT_EQ(message, Widen("'" + std::string(c.text) + "' は整数ではありません."));
+    EXPECT_EQ(message, Widen(std::string("'") + c.text + "' は整数ではありません."));
     EXPECT_FALSE(IsWindowVisible(Form2->Handle()));
     EXPECT_EQ(Settings(), before);
   }

@@ -37,11 +37,6 @@ private:
   TModalScript script_;
 };
 
-void RightClick(HWND target) {
-  SendMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-  SendMessageW(target, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-}
-
 struct TPopupCase {
   const char* name;
   const char* noEdit;

@@ -18,6 +18,7 @@ constexpr int kLeftOpen = 100;
 
 struct TFindWindow {
   const wchar_t* className;
+  bool enabledOnly;
   HWND found;
 };
 
@@ -25,18 +26,9 @@ BOOL CALLBACK FindProc(HWND window, LPARAM data) {
   auto* find = reinterpret_cast<TFindWindow*>(data);
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
-  if (std::wstring_view(name) == find->className && IsWindowVisible(window)) {
+  if (std::wstring_view(name) == find->className && IsWindowVisible(window) &&
+      (!find->enabledOnly || IsWindowEnabled(window))) {
     find->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-BOOL CALLBACK FindStandardDialog(HWND window, LPARAM found) {
-  wchar_t name[16] = {};
-  GetClassNameW(window, name, 16);
-  if (std::wstring_view(name) == L"#32770" && IsWindowVisible(window) && IsWindowEnabled(window)) {
-    *reinterpret_cast<HWND*>(found) = window;
     return FALSE;
   }
   return TRUE;
@@ -163,16 +155,14 @@ TModalResult ShowModalAnd(TForm& form, std::function<void()> action) {
   return form.ShowModal();
 }
 
-HWND FindThreadWindow(const wchar_t* className) {
-  TFindWindow find{className, nullptr};
+HWND FindThreadWindow(const wchar_t* className, bool enabledOnly) {
+  TFindWindow find{className, enabledOnly, nullptr};
   EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&find));
   return find.found;
 }
 
 HWND StandardDialog() {
-  HWND found = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindStandardDialog, reinterpret_cast<LPARAM>(&found));
-  return found;
+  return FindThreadWindow(L"#32770", true);
 }
 
 std::wstring MessageText(HWND box) {
@@ -199,6 +189,11 @@ void ClickAt(HWND control) {
   const LPARAM at = MAKELPARAM(rect.right / 2, rect.bottom / 2);
   SendMessageW(control, WM_LBUTTONDOWN, MK_LBUTTON, at);
   SendMessageW(control, WM_LBUTTONUP, 0, at);
+}
+
+void RightClick(HWND target) {
+  SendMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
+  SendMessageW(target, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
 }
 
 void SendKey(HWND control, UINT key) {

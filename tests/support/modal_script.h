@@ -62,8 +62,9 @@ private:
 inline constexpr TModalResult kGaveUp = -1;
 TModalResult ShowModalAnd(TForm& form, std::function<void()> action);
 
-// A visible top-level window of this thread with the given class, or null.
-HWND FindThreadWindow(const wchar_t* className);
+// A visible top-level window of this thread with the given class, or null;
+// with `enabledOnly`, one that also takes input.
+HWND FindThreadWindow(const wchar_t* className, bool enabledOnly = false);
 // The visible, enabled standard dialog of this thread (a message box, a
 // chooser or the file dialog), or null.
 HWND StandardDialog();
@@ -71,12 +72,15 @@ HWND StandardDialog();
 std::wstring MessageText(HWND box);
 
 // What a user does to a dialog's controls.
-void Click(HWND button);              // a button's click, at once
-void Press(HWND button);              // a button's click once the running step has returned
-void PressId(HWND dialog, int id);    // the same, for the dialog's control with this ID
-void ClickAt(HWND control);           // the left mouse button, pressed and released at its middle
-void SendKey(HWND control, UINT key); // a key straight to the control, at once
-void PostKey(HWND control, UINT key); // a key through the thread's loop, as typed
+void Click(HWND button);           // a button's click, at once
+void Press(HWND button);           // a button's click once the running step has returned
+void PressId(HWND dialog, int id); // the same, for the dialog's control with this ID
+void ClickAt(HWND control);        // the left mouse button, pressed and released at its middle
+// The right mouse button released near the top-left corner of `target`: the
+// system turns it into the context-menu request that reaches the form.
+void RightClick(HWND target);
+void SendKey(HWND control, UINT key);                // a key straight to the control, at once
+void PostKey(HWND control, UINT key);                // a key through the thread's loop, as typed
 void TypeText(HWND field, const std::wstring& text); // replaces the whole text, key by key
 void EraseText(HWND field);                          // selects everything and deletes it
 // Chooses a list line (0-based) with a mouse click, as a user would.

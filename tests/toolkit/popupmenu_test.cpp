@@ -27,13 +27,6 @@ protected:
   void TearDown() override { PumpMessages(); }
 };
 
-// Right button released at a client point of `target`: the system turns it
-// into the context-menu request that reaches the form.
-void RightClick(HWND target) {
-  SendMessageW(target, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(5, 5));
-  SendMessageW(target, WM_RBUTTONUP, 0, MAKELPARAM(5, 5));
-}
-
 TEST_F(PopupTest, ARightClickOpensTheMenuOnlyWhileAutoPopupIsOn) {
   struct TCase {
     bool onButton;
