@@ -62,38 +62,18 @@ std::string ShownText(HWND window) {
   return Narrow(WindowText(window));
 }
 
-namespace {
-
-struct TFindTips {
-  HWND owner;
-  HWND found;
-};
-
-BOOL CALLBACK FindTips(HWND window, LPARAM data) {
-  auto* find = reinterpret_cast<TFindTips*>(data);
-  wchar_t name[64] = {};
-  GetClassNameW(window, name, 64);
-  if (std::wstring_view(name) == TOOLTIPS_CLASSW && GetWindow(window, GW_OWNER) == find->owner) {
-    find->found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-} // namespace
-
 std::wstring ToolTipOf(HWND form, HWND child) {
-  TFindTips find{form, nullptr};
-  EnumThreadWindows(GetCurrentThreadId(), FindTips, reinterpret_cast<LPARAM>(&find));
-  if (!find.found) return L"";
+  const HWND tips = FindThreadWindow(
+      TOOLTIPS_CLASSW, [form](HWND window) { return GetWindow(window, GW_OWNER) == form; });
+  if (!tips) return L"";
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.hwnd = form;
   tool.uId = reinterpret_cast<UINT_PTR>(child);
-  if (!SendMessageW(find.found, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return L"";
+  if (!SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool))) return L"";
   wchar_t text[1024] = {};
   tool.lpszText = text;
-  SendMessageW(find.found, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
+  SendMessageW(tips, TTM_GETTEXTW, 1024, reinterpret_cast<LPARAM>(&tool));
   return text;
 }
 

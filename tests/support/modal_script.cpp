@@ -18,7 +18,7 @@ constexpr int kLeftOpen = 100;
 
 struct TFindWindow {
   const wchar_t* className;
-  bool enabledOnly;
+  const std::function<bool(HWND)>* accept;
   HWND found;
 };
 
@@ -26,8 +26,7 @@ BOOL CALLBACK FindProc(HWND window, LPARAM data) {
   auto* find = reinterpret_cast<TFindWindow*>(data);
   wchar_t name[64] = {};
   GetClassNameW(window, name, 64);
-  if (std::wstring_view(name) == find->className && IsWindowVisible(window) &&
-      (!find->enabledOnly || IsWindowEnabled(window))) {
+  if (std::wstring_view(name) == find->className && (*find->accept)(window)) {
     find->found = window;
     return FALSE;
   }
@@ -155,10 +154,16 @@ TModalResult ShowModalAnd(TForm& form, std::function<void()> action) {
   return form.ShowModal();
 }
 
-HWND FindThreadWindow(const wchar_t* className, bool enabledOnly) {
-  TFindWindow find{className, enabledOnly, nullptr};
+HWND FindThreadWindow(const wchar_t* className, const std::function<bool(HWND)>& accept) {
+  TFindWindow find{className, &accept, nullptr};
   EnumThreadWindows(GetCurrentThreadId(), FindProc, reinterpret_cast<LPARAM>(&find));
   return find.found;
+}
+
+HWND FindThreadWindow(const wchar_t* className, bool enabledOnly) {
+  return FindThreadWindow(className, [enabledOnly](HWND window) {
+    return IsWindowVisible(window) && (!enabledOnly || IsWindowEnabled(window));
+  });
 }
 
 HWND StandardDialog() {

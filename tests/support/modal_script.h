@@ -65,6 +65,9 @@ TModalResult ShowModalAnd(TForm& form, std::function<void()> action);
 // A visible top-level window of this thread with the given class, or null;
 // with `enabledOnly`, one that also takes input.
 HWND FindThreadWindow(const wchar_t* className, bool enabledOnly = false);
+// A top-level window of this thread with the given class that `accept`
+// takes, or null.
+HWND FindThreadWindow(const wchar_t* className, const std::function<bool(HWND)>& accept);
 // The visible, enabled standard dialog of this thread (a message box, a
 // chooser or the file dialog), or null.
 HWND StandardDialog();
