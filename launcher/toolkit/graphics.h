@@ -54,7 +54,7 @@ public:
   // characters, which is 10 points on a 96 pixels-per-inch screen).
   int Height() const noexcept { return height_; }
   void SetHeight(int height);
-  // Size in points, through the screen's pixels per inch.
+  // Size in points, at the design's 96 pixels per inch.
   int Size() const noexcept;
   void SetSize(int points);
   int Charset() const noexcept { return charset_; }
