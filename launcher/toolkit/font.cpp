@@ -1,5 +1,6 @@
 #include "toolkit/graphics.h"
 
+#include "toolkit/dpi.h"
 #include "toolkit/text.h"
 
 #include <algorithm>
@@ -67,6 +68,12 @@ void TFont::SetSize(int points) {
   SetHeight(-MulDiv(points, kDesignPixelsPerInch, 72));
 }
 
+void TFont::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  handle_.reset();
+}
+
 void TFont::SetCharset(int charset) {
   charset_ = charset;
   Changed();
@@ -128,7 +135,8 @@ void TFont::AssignLogFont(const LOGFONTW& logFont) {
 
 HFONT TFont::Handle() const {
   if (!handle_) {
-    const LOGFONTW logFont = ToLogFont();
+    LOGFONTW logFont = ToLogFont();
+    logFont.lfHeight = ScaleToDpi(logFont.lfHeight, dpi_);
     handle_.reset(CreateFontIndirectW(&logFont));
   }
   return handle_.get();
