@@ -176,6 +176,16 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
   const RECT outer = OuterRect(Handle(), width, height, dpi_);
   SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.right - outer.left,
                outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  // A system that keeps the frame of another DPI (Wine draws every frame at
+  // the system's) leaves the client area off by the frame's difference.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int dx = ScaleToDpi(width, dpi_) - client.right;
+  const int dy = ScaleToDpi(height, dpi_) - client.bottom;
+  if (dx || dy)
+    SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left + dx,
+                 outer.bottom - outer.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
     TControl& control = *controls_[i];
     const RECT& design = bounds[i];
