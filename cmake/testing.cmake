@@ -67,3 +67,28 @@ if(CMAKE_CROSSCOMPILING)
   set_tests_properties(wine.start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
   set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 endif()
+
+# vornel_add_dpi_test(<name> DPI <n> COMMAND ... [SERIAL]) runs a command under
+# Wine on a screen of n pixels per inch. Wine reads the DPI once per session,
+# so each DPI has a prefix and session of its own (scripts/wine-run with
+# WINE_RUN_DPI), started and stopped by the fixture "wine.dpi<n>".
+function(vornel_add_dpi_test name)
+  cmake_parse_arguments(arg "SERIAL" "DPI" "COMMAND" ${ARGN})
+  set(fixture wine.dpi${arg_DPI})
+  get_property(known GLOBAL PROPERTY vornel_dpi_fixtures)
+  if(NOT fixture IN_LIST known)
+    set_property(GLOBAL APPEND PROPERTY vornel_dpi_fixtures ${fixture})
+    add_test(NAME ${fixture}.start COMMAND ${wine_run} --build ${CMAKE_BINARY_DIR} --start)
+    add_test(NAME ${fixture}.stop COMMAND ${wine_run} --build ${CMAKE_BINARY_DIR} --stop)
+    set_tests_properties(${fixture}.start PROPERTIES FIXTURES_SETUP ${fixture} TIMEOUT 300
+                         ENVIRONMENT WINE_RUN_DPI=${arg_DPI})
+    set_tests_properties(${fixture}.stop PROPERTIES FIXTURES_CLEANUP ${fixture} TIMEOUT 60
+                         ENVIRONMENT WINE_RUN_DPI=${arg_DPI})
+  endif()
+  add_test(NAME ${name} COMMAND ${arg_COMMAND})
+  set_tests_properties(${name} PROPERTIES TIMEOUT 300 FIXTURES_REQUIRED ${fixture}
+                       ENVIRONMENT WINE_RUN_DPI=${arg_DPI})
+  if(arg_SERIAL)
+    set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
+  endif()
+endfunction()

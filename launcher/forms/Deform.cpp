@@ -3,6 +3,7 @@
 #include "forms/UMain.h"
 #include "forms/browse.h"
 #include "core/inttext.h"
+#include "toolkit/dpi.h"
 
 TForm2* Form2 = nullptr;
 
@@ -137,7 +138,8 @@ void TForm2::ShowColor(TColor color) {
   RECT inside{};
   GetClientRect(Edit4.Handle(), &inside);
   const LRESULT margins = SendMessageW(Edit4.Handle(), EM_GETMARGINS, 0, 0);
-  Edit4.FitTextToWidth(inside.right - LOWORD(margins) - HIWORD(margins) - 1);
+  Edit4.FitTextToWidth(
+      UnscaleFromDpi(inside.right - LOWORD(margins) - HIWORD(margins) - 1, Edit4.Dpi()));
 }
 
 void TForm2::Button1Click() {

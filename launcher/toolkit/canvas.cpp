@@ -1,5 +1,7 @@
 #include "toolkit/graphics.h"
 
+#include "toolkit/dpi.h"
+
 namespace {
 
 // Restores the device context's clip region when drawing ends.
@@ -25,7 +27,16 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) const {
   {
     TSavedDc saved(dc_);
     IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
-    BitBlt(dc_, x, y, bitmap.Width(), bitmap.Height(), source.get(), 0, 0, SRCCOPY);
+    const RECT place = ScaleBounds(x, y, bitmap.Width(), bitmap.Height(), dpi_);
+    if (dpi_ == kDesignDpi) {
+      BitBlt(dc_, x, y, bitmap.Width(), bitmap.Height(), source.get(), 0, 0, SRCCOPY);
+    } else {
+      // Halftone averages the source pixels; it needs the brush origin set.
+      SetStretchBltMode(dc_, HALFTONE);
+      SetBrushOrgEx(dc_, 0, 0, nullptr);
+      StretchBlt(dc_, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                 source.get(), 0, 0, bitmap.Width(), bitmap.Height(), SRCCOPY);
+    }
   }
   SelectObject(source.get(), old);
 }

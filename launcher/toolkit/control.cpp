@@ -2,6 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/dispatch.h"
+#include "toolkit/dpi.h"
 #include "toolkit/errors.h"
 #include "toolkit/forms.h"
 #include "toolkit/text.h"
@@ -29,6 +30,7 @@ std::vector<HWND> TabList(HWND parent, std::span<TControl* const> known) {
   return list;
 }
 
+// In the window's own pixels.
 RECT BoundsInParent(HWND window) {
   RECT rect{};
   GetWindowRect(window, &rect);
@@ -92,14 +94,16 @@ void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
   subclassed_ = !params.ownClass;
   if (params.ownClass) RegisterToolkitClass(params.className);
   const std::wstring caption = Widen(row.caption ? row.caption : "");
-  const HWND window = CreateWindowExW(params.exStyle, params.className, caption.c_str(),
-                                      params.style | WS_CHILD | WS_VISIBLE, row.left, row.top,
-                                      row.width, row.height, parent.Handle(),
-                                      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
-                                      GetModuleHandleW(nullptr), params.ownClass ? this : nullptr);
+  const RECT place = ScaleBounds(row.left, row.top, row.width, row.height, form.Dpi());
+  const HWND window = CreateWindowExW(
+      params.exStyle, params.className, caption.c_str(), params.style | WS_CHILD | WS_VISIBLE,
+      place.left, place.top, place.right - place.left, place.bottom - place.top, parent.Handle(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr),
+      params.ownClass ? this : nullptr);
   if (!window) ThrowLastError("CreateWindowEx " + name_);
   if (subclassed_) Bind(window);
   form.controls_.push_back(this);
+  font_.SetDpi(form.Dpi());
   applyingParentFont_ = true;
   font_.Assign(parent.Font());
   applyingParentFont_ = false;
@@ -130,34 +134,42 @@ bool TControl::SetCaption(std::string_view caption) {
   return Handle() && SetWindowTextW(Handle(), Widen(caption).c_str());
 }
 
+int TControl::Dpi() const noexcept {
+  return form_ ? form_->dpi_ : kDesignDpi;
+}
+
+RECT TControl::DesignBounds() const noexcept {
+  return Handle() ? UnscaleRect(BoundsInParent(Handle()), Dpi()) : RECT{};
+}
+
 int TControl::Left() const noexcept {
-  return Handle() ? BoundsInParent(Handle()).left : 0;
+  return DesignBounds().left;
 }
 int TControl::Top() const noexcept {
-  return Handle() ? BoundsInParent(Handle()).top : 0;
+  return DesignBounds().top;
 }
 
 int TControl::Width() const noexcept {
-  if (!Handle()) return 0;
-  const RECT rect = BoundsInParent(Handle());
+  const RECT rect = DesignBounds();
   return rect.right - rect.left;
 }
 
 int TControl::Height() const noexcept {
-  if (!Handle()) return 0;
-  const RECT rect = BoundsInParent(Handle());
+  const RECT rect = DesignBounds();
   return rect.bottom - rect.top;
 }
 
 bool TControl::SetBounds(int left, int top, int width, int height) {
   if (!Handle()) return false;
+  return PlaceWindow(ScaleBounds(left, top, width, height, Dpi()));
+}
+
+bool TControl::PlaceWindow(const RECT& place) {
   // Moving a window to where it is still costs the system a full move.
   const RECT now = BoundsInParent(Handle());
-  if (now.left == left && now.top == top && now.right - now.left == width &&
-      now.bottom - now.top == height)
-    return true;
-  return SetWindowPos(Handle(), nullptr, left, top, width, height,
-                      SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  if (EqualRect(&now, &place)) return true;
+  return SetWindowPos(Handle(), nullptr, place.left, place.top, place.right - place.left,
+                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 bool TControl::Visible() const noexcept {

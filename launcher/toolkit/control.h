@@ -49,6 +49,10 @@ public:
   // The object behind a window of the toolkit; null for any other window.
   static TControl* FromHandle(HWND window) noexcept;
 
+  // The DPI the control's window is shown at (its form's); the sizes and
+  // places the control takes and gives stay in design pixels.
+  int Dpi() const noexcept;
+
   std::string Caption() const;
   bool SetCaption(std::string_view caption);
 
@@ -61,6 +65,9 @@ public:
   bool SetWidth(int width) { return SetBounds(Left(), Top(), width, Height()); }
   bool SetHeight(int height) { return SetBounds(Left(), Top(), Width(), height); }
   virtual bool SetBounds(int left, int top, int width, int height);
+  // The window moved to bounds in its own pixels: for a control that lays
+  // out its parts from their windows' sizes.
+  bool PlaceWindow(const RECT& place);
 
   bool Visible() const noexcept;
   virtual bool SetVisible(bool visible);
@@ -153,6 +160,7 @@ protected:
   void CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
                       DWORD exStyle, HWND owner, const RECT& outer);
   void SetName(std::string name) { name_ = std::move(name); }
+  RECT DesignBounds() const noexcept;
 
 private:
   friend class TForm;

@@ -2,6 +2,8 @@
 // whatever the width of the font the system substitutes.
 #include "toolkit/control.h"
 
+#include "toolkit/dpi.h"
+
 #include <string>
 
 namespace {
@@ -28,6 +30,7 @@ void TControl::FitTextToWidth(int room) {
   std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
   text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
   int height = Font().Height();
-  while (height < kSmallestHeight && TextWidth(Handle(), Font().Handle(), text) > room)
+  while (height < kSmallestHeight &&
+         TextWidth(Handle(), Font().Handle(), text) > ScaleToDpi(room, Dpi()))
     Font().SetHeight(++height);
 }

@@ -1,17 +1,16 @@
 #include "toolkit/graphics.h"
 
+#include "toolkit/dpi.h"
 #include "toolkit/text.h"
 
 #include <algorithm>
 
 namespace {
 
-int ScreenPixelsPerInch() {
-  const HDC screen = GetDC(nullptr);
-  const int ppi = screen ? GetDeviceCaps(screen, LOGPIXELSY) : 96;
-  if (screen) ReleaseDC(nullptr, screen);
-  return ppi > 0 ? ppi : 96;
-}
+// Heights are design pixels, so points convert at the design's 96 pixels per
+// inch whatever the screen: a size read from the menu file is written back
+// unchanged on any display.
+constexpr int kDesignPixelsPerInch = 96;
 
 } // namespace
 
@@ -61,12 +60,18 @@ void TFont::SetHeight(int height) {
 }
 
 int TFont::Size() const noexcept {
-  const int ppi = ScreenPixelsPerInch();
-  return height_ < 0 ? MulDiv(-height_, 72, ppi) : -MulDiv(height_, 72, ppi);
+  return height_ < 0 ? MulDiv(-height_, 72, kDesignPixelsPerInch)
+                     : -MulDiv(height_, 72, kDesignPixelsPerInch);
 }
 
 void TFont::SetSize(int points) {
-  SetHeight(-MulDiv(points, ScreenPixelsPerInch(), 72));
+  SetHeight(-MulDiv(points, kDesignPixelsPerInch, 72));
+}
+
+void TFont::SetDpi(int dpi) {
+  if (dpi == dpi_) return;
+  dpi_ = dpi;
+  handle_.reset();
 }
 
 void TFont::SetCharset(int charset) {
@@ -130,7 +135,8 @@ void TFont::AssignLogFont(const LOGFONTW& logFont) {
 
 HFONT TFont::Handle() const {
   if (!handle_) {
-    const LOGFONTW logFont = ToLogFont();
+    LOGFONTW logFont = ToLogFont();
+    logFont.lfHeight = ScaleToDpi(logFont.lfHeight, dpi_);
     handle_.reset(CreateFontIndirectW(&logFont));
   }
   return handle_.get();

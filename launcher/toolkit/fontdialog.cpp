@@ -1,11 +1,16 @@
 #include "toolkit/fontdialog.h"
 
 #include "toolkit/application.h"
+#include "toolkit/dpi.h"
 
 #include <commdlg.h>
 
 bool TFontDialog::Execute() {
+  // The chooser shows sizes in points through the screen's DPI; the font's
+  // height is design pixels, so it goes there scaled and comes back unscaled.
+  const int dpi = SystemDpi();
   LOGFONTW logFont = Font.ToLogFont();
+  logFont.lfHeight = ScaleToDpi(logFont.lfHeight, dpi);
   CHOOSEFONTW choose{};
   choose.lStructSize = sizeof choose;
   choose.hwndOwner = Application.ActiveWindow();
@@ -16,6 +21,7 @@ bool TFontDialog::Execute() {
   // as it likes; the font keeps its own.
   logFont.lfUnderline = Font.Underline();
   logFont.lfStrikeOut = Font.StrikeOut();
+  logFont.lfHeight = UnscaleFromDpi(logFont.lfHeight, dpi);
   Font.AssignLogFont(logFont);
   return true;
 }

@@ -2,6 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/buttons.h"
+#include "toolkit/dpi.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
@@ -32,17 +33,20 @@ DWORD FrameExStyle(TFormBorderStyle style) {
   return style == bsDialog ? WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE : 0;
 }
 
-RECT OuterRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle) {
-  RECT rect{0, 0, clientWidth, clientHeight};
-  AdjustWindowRectEx(&rect, style, FALSE, exStyle);
-  return rect;
+// The window around a client area of design size, at `dpi`.
+RECT OuterRect(int clientWidth, int clientHeight, DWORD style, DWORD exStyle, int dpi) {
+  return FrameAround(ScaleBounds(0, 0, clientWidth, clientHeight, dpi), style, exStyle, dpi);
 }
 
-bool SetClientSize(HWND window, int width, int height) {
-  if (!window) return false;
+RECT OuterRect(HWND window, int clientWidth, int clientHeight, int dpi) {
   const DWORD style = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
   const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
-  const RECT outer = OuterRect(width, height, style, exStyle);
+  return OuterRect(clientWidth, clientHeight, style, exStyle, dpi);
+}
+
+bool SetClientSize(HWND window, int width, int height, int dpi) {
+  if (!window) return false;
+  const RECT outer = OuterRect(window, width, height, dpi);
   return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
@@ -55,8 +59,10 @@ constexpr LONG kLargestSide = 32767;
 TForm::TForm(const TFormDesign& design)
     : borderStyle_(design.borderStyle), position_(design.position),
       minimizeBox_(design.minimizeBox) {
+  dpi_ = SystemDpi();
   TFont& font = Font();
   font.OnChange = nullptr;
+  font.SetDpi(dpi_);
   font.SetName(design.font.name ? design.font.name : "");
   font.SetHeight(design.font.height);
   font.SetCharset(design.font.charset);
@@ -73,8 +79,9 @@ TForm::TForm(const TFormDesign& design)
   TForm* main = Application.MainForm();
   const HWND owner = main && main != this ? main->Handle() : nullptr;
   if (!owner) exStyle |= WS_EX_APPWINDOW;
-  RECT outer = OuterRect(design.clientWidth, design.clientHeight, style, exStyle);
-  OffsetRect(&outer, design.left - outer.left, design.top - outer.top);
+  RECT outer = OuterRect(design.clientWidth, design.clientHeight, style, exStyle, dpi_);
+  OffsetRect(&outer, ScaleToDpi(design.left, dpi_) - outer.left,
+             ScaleToDpi(design.top, dpi_) - outer.top);
   try {
     CreateTopLevel(Widen(Name()).c_str(), design.caption ? design.caption : "", style, exStyle,
                    owner, outer);
@@ -85,8 +92,13 @@ TForm::TForm(const TFormDesign& design)
   // The system clamps a framed window's first size to its tracking limits
   // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
   // WM_NCCREATE), so a designed size beyond them is applied once more.
+  // A per-monitor aware window may open on a monitor of another DPI.
+  if (const int dpi = WindowDpi(Handle()); dpi != dpi_) {
+    dpi_ = dpi;
+    font.SetDpi(dpi_);
+  }
   if (ClientWidth() != design.clientWidth || ClientHeight() != design.clientHeight)
-    SetClientSize(Handle(), design.clientWidth, design.clientHeight);
+    SetClientSize(Handle(), design.clientWidth, design.clientHeight, dpi_);
   font.OnChange = [this] { ApplyFont(); };
   icon_.OnChange = [this] { ShowIcon(); };
   ShowIcon();
@@ -134,21 +146,63 @@ void TForm::FontChanged() {
 int TForm::ClientWidth() const noexcept {
   RECT rect{};
   if (Handle()) GetClientRect(Handle(), &rect);
-  return rect.right;
+  return UnscaleFromDpi(rect.right, dpi_);
 }
 
 int TForm::ClientHeight() const noexcept {
   RECT rect{};
   if (Handle()) GetClientRect(Handle(), &rect);
-  return rect.bottom;
+  return UnscaleFromDpi(rect.bottom, dpi_);
 }
 
 bool TForm::SetClientWidth(int width) {
-  return SetClientSize(Handle(), width, ClientHeight());
+  return SetClientSize(Handle(), width, ClientHeight(), dpi_);
 }
 
 bool TForm::SetClientHeight(int height) {
-  return SetClientSize(Handle(), ClientWidth(), height);
+  return SetClientSize(Handle(), ClientWidth(), height, dpi_);
+}
+
+void TForm::DpiChanged(int dpi, const RECT& suggested) {
+  if (dpi <= 0 || dpi == dpi_) return;
+  // Everything is read in design pixels at the old DPI and laid out again
+  // at the new one, so the design sizes survive any number of moves.
+  const int width = ClientWidth(), height = ClientHeight();
+  std::vector<RECT> bounds;
+  bounds.reserve(controls_.size());
+  for (const TControl* control : controls_)
+    bounds.push_back(control->DesignBounds());
+  dpi_ = dpi;
+  const RECT outer = OuterRect(Handle(), width, height, dpi_);
+  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.right - outer.left,
+               outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  // A system that keeps the frame of another DPI (Wine draws every frame at
+  // the system's) leaves the client area off by the frame's difference.
+  RECT client{};
+  GetClientRect(Handle(), &client);
+  const int dx = ScaleToDpi(width, dpi_) - client.right;
+  const int dy = ScaleToDpi(height, dpi_) - client.bottom;
+  if (dx || dy)
+    SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left + dx,
+                 outer.bottom - outer.top + dy,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  for (std::size_t i = 0; i < controls_.size(); ++i) {
+    TControl& control = *controls_[i];
+    const RECT& design = bounds[i];
+    // Through SetBounds, so that a control lays out its parts again.
+    control.SetBounds(design.left, design.top, design.right - design.left,
+                      design.bottom - design.top);
+  }
+  // Every font is made again at the new DPI; a control that follows its
+  // parent's font gets it from the parent.
+  Font().SetDpi(dpi_);
+  for (TControl* control : controls_)
+    control->font_.SetDpi(dpi_);
+  ApplyFont();
+  for (TControl* control : controls_)
+    if (!control->parentFont_) control->ApplyFont();
+  ShowIcon();
+  Invalidate();
 }
 
 bool TForm::SetBorderStyle(TFormBorderStyle style) {
@@ -173,8 +227,23 @@ bool TForm::SetBorderStyle(TFormBorderStyle style) {
 void TForm::ShowIcon() {
   if (!Handle()) return;
   const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  HICON big = icon, small = icon;
+  if (dpi_ != kDesignDpi && icon) {
+    // The sizes this DPI asks for, taken from the icon's own images where
+    // it has them, else scaled by the system.
+    const auto sized = [icon, this](int cx, int cy) {
+      const int width = SystemMetricAt(cx, dpi_), height = SystemMetricAt(cy, dpi_);
+      HANDLE copy = CopyImage(icon, IMAGE_ICON, width, height, LR_COPYFROMRESOURCE);
+      if (!copy) copy = CopyImage(icon, IMAGE_ICON, width, height, 0);
+      return TIconHandle(static_cast<HICON>(copy));
+    };
+    bigIcon_ = sized(SM_CXICON, SM_CYICON);
+    smallIcon_ = sized(SM_CXSMICON, SM_CYSMICON);
+    if (bigIcon_) big = bigIcon_.get();
+    if (smallIcon_) small = smallIcon_.get();
+  }
+  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 TCanvas& TForm::Canvas() {
@@ -249,7 +318,7 @@ std::exception_ptr TForm::PaintOn(HDC dc) {
   RECT client{};
   GetClientRect(Handle(), &client);
   std::exception_ptr error;
-  canvas_.emplace(dc, client);
+  canvas_.emplace(dc, client, dpi_);
   try {
     if (OnPaint) OnPaint();
   } catch (...) {
@@ -303,6 +372,9 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     info->ptMaxTrackSize = {kLargestSide, kLargestSide};
     return 0;
   }
+  case WM_DPICHANGED:
+    DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
+    return 0;
   case WM_CLOSE:
     Close();
     return 0;

@@ -148,6 +148,9 @@ private:
 
   void RemoveControl(TControl& control) noexcept;
   void ShowIcon();
+  // WM_DPICHANGED: the window and its controls laid out again at `dpi`, the
+  // window placed at the system's suggested rectangle.
+  void DpiChanged(int dpi, const RECT& suggested);
   // Runs OnPaint on the device context; what it threw, for after the paint.
   std::exception_ptr PaintOn(HDC dc);
   void Paint();
@@ -162,6 +165,7 @@ private:
   bool modal_ = false;
   TModalResult modalResult_ = mrNone;
   TIcon icon_;
+  TIconHandle bigIcon_, smallIcon_; // icon_ at the sizes of a DPI other than 96
   TPopupMenu* popupMenu_ = nullptr;
   std::optional<TCanvas> canvas_;
   std::vector<TControl*> controls_;
@@ -170,4 +174,5 @@ private:
   TWindowHandle toolTip_;
   HWND lastFocus_ = nullptr;
   int nextId_ = 0x4000;
+  int dpi_ = 96; // the DPI of the form's monitor
 };

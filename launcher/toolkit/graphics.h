@@ -54,7 +54,7 @@ public:
   // characters, which is 10 points on a 96 pixels-per-inch screen).
   int Height() const noexcept { return height_; }
   void SetHeight(int height);
-  // Size in points, through the screen's pixels per inch.
+  // Size in points, at the design's 96 pixels per inch.
   int Size() const noexcept;
   void SetSize(int points);
   int Charset() const noexcept { return charset_; }
@@ -72,7 +72,12 @@ public:
 
   // The system font for these attributes, made when first asked for and kept
   // until an attribute changes. Null when the system refuses to make one.
+  // Its height is Height() scaled to the DPI of the window that shows it.
   HFONT Handle() const;
+  // The DPI the handle is made for: the owning form's, set by the toolkit;
+  // it is no attribute, so copies and Assign leave it as it is.
+  int Dpi() const noexcept { return dpi_; }
+  void SetDpi(int dpi);
 
   // For the font chooser: the attributes as the system describes a font.
   LOGFONTW ToLogFont() const;
@@ -93,6 +98,7 @@ private:
   bool underline_ = false;
   bool strikeOut_ = false;
   TColor color_ = clWindowText;
+  int dpi_ = 96;
   mutable TFontHandle handle_;
 };
 
@@ -160,13 +166,15 @@ private:
 // area while it paints).
 class TCanvas {
 public:
-  TCanvas(HDC dc, const RECT& clip) noexcept : dc_(dc), clip_(clip) {}
+  TCanvas(HDC dc, const RECT& clip, int dpi = 96) noexcept : dc_(dc), clip_(clip), dpi_(dpi) {}
 
   HDC Handle() const noexcept { return dc_; }
   const RECT& ClipRect() const noexcept { return clip_; }
 
   // The picture at its own size, its top-left corner at (x, y); an empty
   // picture draws nothing.
+  // Positions and the picture's size are design pixels, scaled to the
+  // canvas's DPI; a scaled picture is drawn with halftone filtering.
   void Draw(int x, int y, const TBitmap& bitmap) const;
   void Draw(int x, int y, const TIcon& icon) const;
   // The picture with its bottom-left pixel's colour left out, so the
@@ -177,4 +185,5 @@ public:
 private:
   HDC dc_;
   RECT clip_;
+  int dpi_;
 };

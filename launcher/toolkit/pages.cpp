@@ -40,7 +40,7 @@ RECT TPageControl::DisplayRect() const {
 void TPageControl::PlacePages() {
   const RECT area = DisplayRect();
   for (TTabSheet* page : pages_)
-    page->SetBounds(area.left, area.top, area.right - area.left, area.bottom - area.top);
+    page->PlaceWindow(area);
 }
 
 bool TPageControl::SetBounds(int left, int top, int width, int height) {
@@ -131,7 +131,7 @@ void TTabSheet::FillClient() {
   if (!client_ || !Handle()) return;
   RECT rect{};
   GetClientRect(Handle(), &rect);
-  client_->SetBounds(0, 0, rect.right, rect.bottom);
+  client_->PlaceWindow(rect);
 }
 
 LRESULT TTabSheet::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {

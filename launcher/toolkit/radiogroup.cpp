@@ -1,4 +1,5 @@
 #include "toolkit/buttons.h"
+#include "toolkit/dpi.h"
 
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
@@ -60,15 +61,15 @@ void TRadioGroup::Arrange() {
   GetClientRect(Handle(), &client);
   const int count = static_cast<int>(buttons_.size());
   const int rows = (count + columns_ - 1) / columns_;
-  const int width = std::max(1, static_cast<int>(client.right - 2 * kMargin) / columns_);
-  const int height =
-      std::max(1, static_cast<int>(client.bottom - kCaptionRoom - kMargin / 2) / rows);
+  const int margin = ScaleToDpi(kMargin, Dpi()), captionRoom = ScaleToDpi(kCaptionRoom, Dpi());
+  const int width = std::max(1, static_cast<int>(client.right - 2 * margin) / columns_);
+  const int height = std::max(1, static_cast<int>(client.bottom - captionRoom - margin / 2) / rows);
   for (int i = 0; i < count; ++i) {
     // Filled column by column, as a radio group lists its items.
     const int column = i / rows;
     const int row = i % rows;
-    SetWindowPos(buttons_[static_cast<size_t>(i)].get(), nullptr, kMargin + column * width,
-                 kCaptionRoom + row * height, width, std::min(height, 20),
+    SetWindowPos(buttons_[static_cast<size_t>(i)].get(), nullptr, margin + column * width,
+                 captionRoom + row * height, width, std::min(height, ScaleToDpi(20, Dpi())),
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 }

@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <tuple>
+#include <vector>
 
 namespace {
 
@@ -46,6 +48,127 @@ std::wstring Profile(const wchar_t* key, const fs::path& file) {
   wchar_t value[256] = {};
   GetPrivateProfileStringW(L"autorun", key, L"", value, 256, file.c_str());
   return value;
+}
+
+// A 32-bit top-down picture in memory that GDI draws on and the test reads.
+class TPixels {
+public:
+  TPixels(int width, int height) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
+    BITMAPINFO info{};
+    info.bmiHeader.biSize = sizeof info.bmiHeader;
+    info.bmiHeader.biWidth = width;
+    info.bmiHeader.biHeight = -height;
+    info.bmiHeader.biPlanes = 1;
+    info.bmiHeader.biBitCount = 32;
+    info.bmiHeader.biCompression = BI_RGB;
+    void* bits = nullptr;
+    bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    bits_ = static_cast<const uint32_t*>(bits);
+    if (bitmap_) old_ = SelectObject(dc_, bitmap_);
+    Check(dc_ && bitmap_, "cannot make a picture in memory");
+    PatBlt(dc_, 0, 0, width, height, BLACKNESS);
+  }
+  TPixels(const TPixels&) = delete;
+  TPixels& operator=(const TPixels&) = delete;
+  ~TPixels() {
+    if (old_) SelectObject(dc_, old_);
+    if (bitmap_) DeleteObject(bitmap_);
+    if (dc_) DeleteDC(dc_);
+  }
+  HDC Dc() const { return dc_; }
+  COLORREF At(int x, int y) const {
+    GdiFlush();
+    const uint32_t v = bits_[static_cast<size_t>(y) * width_ + x];
+    return RGB(v >> 16 & 0xFF, v >> 8 & 0xFF, v & 0xFF);
+  }
+
+private:
+  int width_;
+  HDC dc_;
+  HBITMAP bitmap_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  const uint32_t* bits_ = nullptr;
+};
+
+// An icon as the system draws it in a caption, at the small icon size: each
+// pixel's colour, or none where the icon is clear.
+struct TSmallIcon {
+  int size = 0;
+  std::vector<std::optional<COLORREF>> pixels;
+  bool operator==(const TSmallIcon&) const = default;
+};
+
+TSmallIcon SmallIcon(HICON icon) {
+  TSmallIcon out{GetSystemMetrics(SM_CXSMICON), {}};
+  Check(GetSystemMetrics(SM_CYSMICON) == out.size, "the small icon is not square");
+  // Drawn on black and on white: a pixel that comes out the same on both is
+  // the icon's own.
+  TPixels black(out.size, out.size), white(out.size, out.size);
+  PatBlt(white.Dc(), 0, 0, out.size, out.size, WHITENESS);
+  for (HDC dc : {black.Dc(), white.Dc()})
+    Check(DrawIconEx(dc, 0, 0, icon, out.size, out.size, 0, nullptr, DI_NORMAL) != 0,
+          "the test cannot draw the icon");
+  for (int y = 0; y < out.size; ++y)
+    for (int x = 0; x < out.size; ++x) {
+      const COLORREF colour = black.At(x, y);
+      out.pixels.push_back(colour == white.At(x, y) ? std::optional(colour) : std::nullopt);
+    }
+  return out;
+}
+
+// The icon of a menu file, loaded the way the launcher loads it.
+TSmallIcon IconFile(const fs::path& file) {
+  const auto icon = static_cast<HICON>(
+      LoadImageW(nullptr, file.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+  Check(icon != nullptr, "cannot load the icon " + Utf8(file.wstring()));
+  const TSmallIcon out = SmallIcon(icon);
+  DestroyIcon(icon);
+  return out;
+}
+
+// The icon built into the launcher, which it shows when the menu names none.
+TSmallIcon ProgramIcon(const fs::path& exe) {
+  const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
+                                        LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
+  Check(module != nullptr, "cannot read the resources of " + Utf8(exe.wstring()));
+  auto icon = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  TSmallIcon out;
+  if (icon) {
+    out = SmallIcon(icon);
+    DestroyIcon(icon);
+  }
+  FreeLibrary(module);
+  Check(!out.pixels.empty(), "no MAINICON in " + Utf8(exe.wstring()));
+  return out;
+}
+
+// Whether the caption of `window` shows `icon`. Under Wine another process's
+// icon handle reads as none (WM_GETICON, GCLP_HICON and GetIconInfo all fail),
+// so the test reads the screen: the caption strip above the client area, near
+// its left end, is searched for a place where every pixel of the icon that is
+// not clear appears as the system drew it.
+bool CaptionShows(HWND window, const TSmallIcon& icon) {
+  RECT outer{};
+  GetWindowRect(window, &outer);
+  POINT client{0, 0};
+  ClientToScreen(window, &client);
+  const int width = 3 * icon.size, height = static_cast<int>(client.y - outer.top);
+  if (height < icon.size) return false;
+  TPixels strip(width, height);
+  HDC screen = GetDC(nullptr);
+  BitBlt(strip.Dc(), 0, 0, width, height, screen, outer.left, outer.top, SRCCOPY);
+  ReleaseDC(nullptr, screen);
+  for (int top = 0; top + icon.size <= height; ++top)
+    for (int left = 0; left + icon.size <= width; ++left) {
+      bool same = true;
+      for (int y = 0; same && y < icon.size; ++y)
+        for (int x = 0; same && x < icon.size; ++x) {
+          const auto& pixel = icon.pixels[static_cast<size_t>(y) * icon.size + x];
+          same = !pixel || *pixel == strip.At(left + x, top + y);
+        }
+      if (same) return true;
+    }
+  return false;
 }
 
 class Disc : public testing::Test {
@@ -87,6 +210,13 @@ TEST_F(Disc, FinishedDiscRunsAsAPlainMenuAndWritesNothing) {
     const TAssociation association(L".txt", Recorder());
     TSession session(root, L"");
     EXPECT_EQ(WindowText(session.Window()), L"Vornel デモ ディスク");
+    // Icon=.\pictures\demo.ico, found on the drive; not the program's own.
+    const TSmallIcon icon = IconFile(root / L"pictures" / L"demo.ico");
+    const TSmallIcon builtIn = ProgramIcon(root / L"Vornel.exe");
+    ASSERT_NE(icon, builtIn);
+    EXPECT_TRUE(WaitUntil([&] { return CaptionShows(session.Window(), icon); }, kPatience))
+        << "the caption does not show the menu's icon";
+    EXPECT_FALSE(CaptionShows(session.Window(), builtIn));
     for (const auto& [x, y] : {std::pair{40, 40}, std::pair{76, 70}, std::pair{100, 250}}) {
       const COLORREF expected = BitmapPixel(bmp, x, y);
       EXPECT_TRUE(
@@ -109,6 +239,26 @@ TEST_F(Disc, FinishedDiscRunsAsAPlainMenuAndWritesNothing) {
     session.WaitClosed(); // a message box would keep it open
   }
   EXPECT_EQ(Snapshot(root), before) << "the menu changed the disc";
+}
+
+// The same disc without its icon file: the broken reference is dropped and
+// the caption shows the program's own icon, which the check above tells apart.
+TEST_F(Disc, WithoutItsIconFileTheMenuShowsTheProgramIcon) {
+  const fs::path root = L"R:\\", copy = folder_ / L"disc";
+  fs::copy(root, copy, fs::copy_options::recursive);
+  const fs::path iconFile = copy / L"pictures" / L"demo.ico";
+  const TSmallIcon icon = IconFile(iconFile);
+  SetReadOnly(iconFile, false);
+  fs::remove(iconFile);
+  {
+    TSession session(copy, L"");
+    const TSmallIcon builtIn = ProgramIcon(copy / L"Vornel.exe");
+    EXPECT_TRUE(WaitUntil([&] { return CaptionShows(session.Window(), builtIn); }, kPatience))
+        << "the caption does not show the program's icon";
+    EXPECT_FALSE(CaptionShows(session.Window(), icon));
+    session.Click(24);
+    session.WaitClosed();
+  }
 }
 
 TEST_F(Disc, WithoutNoEditThePopupOpensAndClosingStillWritesNothing) {
