@@ -9,7 +9,6 @@
 #include "forms/DeBtn.h"
 #include "forms/Deform.h"
 #include "launcher_fixture.h"
-#include "launcher_folder.h"
 
 #include <string>
 
@@ -62,13 +61,13 @@ LONG FontHeight(HWND window) {
 
 template <class Dialog> class Scaled : public LauncherDialogTest<Dialog> {
 protected:
-  Scaled() : LauncherDialogTest<Dialog>("dpi", false) {}
+  Scaled() : LauncherDialogTest<Dialog>(false) {}
   void SetUp() override {
     ASSERT_EQ(ScreenDpi(), SessionDpi()) << "the session's DPI did not take";
     this->Start(kMenu);
     if (this->HasFatalFailure()) return;
     // The picture the menu names, loaded once it is there.
-    WriteBitmapFile(this->folder_ / L"pic.bmp", 6, 4, RGB(255, 0, 0));
+    WriteBitmapFile(this->Folder() / L"pic.bmp", 6, 4, RGB(255, 0, 0));
     L().ImageFile = ".\\pic.bmp";
     L().SetBkImage();
   }
@@ -192,7 +191,7 @@ TEST_F(LauncherScaled, MenuEditedAndSavedIsTheSameFileAsAt96) {
   ASSERT_TRUE(script.Finished()) << script.Failure();
   EXPECT_EQ(ChildRect(L().Buttons[3]->Handle()).right, MulDiv(17 + 93, SessionDpi(), 96));
   L().Close();
-  EXPECT_EQ(ReadFile(menuFile_), SavedWithoutScreen());
+  EXPECT_EQ(ReadBytes(MenuFile()), SavedWithoutScreen());
 }
 
 using DesignScaled = Scaled<TForm2>;
