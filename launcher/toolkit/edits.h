@@ -2,8 +2,8 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "core/path.h"
 
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -72,7 +72,7 @@ public:
   void SetText(std::string_view text);
   // Replaces the whole content with the file's lines (code page 932 text).
   // Throws EToolkitError when the file cannot be read.
-  void LoadFromFile(const std::filesystem::path& path);
+  void LoadFromFile(const TPath& path);
   bool ReadOnly() const noexcept;
   bool SetReadOnly(bool readOnly);
 
