@@ -56,14 +56,14 @@ void TApplication::RemoveForm(TForm& form) noexcept {
 
 bool TApplication::IsForm(HWND window) const noexcept {
   return window && std::any_of(forms_.begin(), forms_.end(),
-                               [window](const TForm* form) { return form->Handle() == window; });
+                               [window](const TForm* form) { return form->Window() == window; });
 }
 
 HWND TApplication::ActiveWindow() const noexcept {
   const HWND active = GetActiveWindow();
   if (active && IsForm(active)) return active;
-  if (mainForm_ && mainForm_->Handle() && IsWindowVisible(mainForm_->Handle()))
-    return mainForm_->Handle();
+  if (mainForm_ && mainForm_->Window() && IsWindowVisible(mainForm_->Window()))
+    return mainForm_->Window();
   return active;
 }
 

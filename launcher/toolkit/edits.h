@@ -5,6 +5,7 @@
 #include "core/path.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,7 @@ protected:
 
 private:
   TEdit* edit_ = nullptr;
+  std::optional<int> position_;
   int min_ = 0;
   int max_ = 100;
 };

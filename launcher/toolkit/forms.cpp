@@ -71,7 +71,7 @@ TForm::TForm(const TFormDesign& design)
   const DWORD style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
   DWORD exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
   TForm* main = Application.MainForm();
-  const HWND owner = main && main != this ? main->Handle() : nullptr;
+  const HWND owner = main && main != this ? main->Window() : nullptr;
   if (!owner) exStyle |= WS_EX_APPWINDOW;
   RECT outer = OuterRect(design.clientWidth, design.clientHeight, style, exStyle);
   OffsetRect(&outer, design.left - outer.left, design.top - outer.top);
@@ -86,7 +86,7 @@ TForm::TForm(const TFormDesign& design)
   // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
   // WM_NCCREATE), so a designed size beyond them is applied once more.
   if (ClientWidth() != design.clientWidth || ClientHeight() != design.clientHeight)
-    SetClientSize(Handle(), design.clientWidth, design.clientHeight);
+    SetClientSize(Window(), design.clientWidth, design.clientHeight);
   font.OnChange = [this] { ApplyFont(); };
   icon_.OnChange = [this] { ShowIcon(); };
   ShowIcon();
@@ -114,6 +114,14 @@ void TForm::CreateControls(std::span<const TControlRow> rows) {
   }
 }
 
+void TForm::MakeControlWindows() {
+  if (controlsMade_) return;
+  controlsMade_ = true;
+  // By index: a control's window may add controls of its own.
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    controls_[i]->MakeWindow();
+}
+
 TControl* TForm::ControlById(int id) const noexcept {
   const auto found =
       std::find_if(controls_.begin(), controls_.end(), [id](TControl* c) { return c->Id() == id; });
@@ -133,28 +141,28 @@ void TForm::FontChanged() {
 
 int TForm::ClientWidth() const noexcept {
   RECT rect{};
-  if (Handle()) GetClientRect(Handle(), &rect);
+  if (Window()) GetClientRect(Window(), &rect);
   return rect.right;
 }
 
 int TForm::ClientHeight() const noexcept {
   RECT rect{};
-  if (Handle()) GetClientRect(Handle(), &rect);
+  if (Window()) GetClientRect(Window(), &rect);
   return rect.bottom;
 }
 
 bool TForm::SetClientWidth(int width) {
-  return SetClientSize(Handle(), width, ClientHeight());
+  return SetClientSize(Window(), width, ClientHeight());
 }
 
 bool TForm::SetClientHeight(int height) {
-  return SetClientSize(Handle(), ClientWidth(), height);
+  return SetClientSize(Window(), ClientWidth(), height);
 }
 
 bool TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return true;
   borderStyle_ = style;
-  const HWND window = Handle();
+  const HWND window = Window();
   if (!window) return false;
   RECT outer{};
   GetWindowRect(window, &outer);
@@ -171,10 +179,10 @@ bool TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TForm::ShowIcon() {
-  if (!Handle()) return;
+  if (!Window()) return;
   const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
-  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
 }
 
 TCanvas& TForm::Canvas() {
@@ -187,29 +195,30 @@ void TForm::PlaceOnScreen() {
   placed_ = true;
   if (position_ != poScreenCenter) return;
   RECT outer{};
-  GetWindowRect(Handle(), &outer);
+  GetWindowRect(Window(), &outer);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  SetWindowPos(Handle(), nullptr, left, top, 0, 0,
+  SetWindowPos(Window(), nullptr, left, top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 bool TForm::SetVisible(bool visible) {
-  if (!Handle()) return false;
+  if (!Window()) return false;
   if (visible == Visible()) return true;
   if (visible) {
+    MakeControlWindows();
     if (OnShow) OnShow();
     PlaceOnScreen();
-    ShowWindow(Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(Handle());
+    ShowWindow(Window(), SW_SHOWNORMAL);
+    SetForegroundWindow(Window());
   } else {
     // A failing hide handler is reported; the form still hides.
     Guarded([this] {
       if (OnHide) OnHide();
     });
-    ShowWindow(Handle(), SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
   }
   return true;
 }
@@ -228,7 +237,7 @@ void TForm::Close() {
     return;
   }
   if (action == caMinimize)
-    ShowWindow(Handle(), SW_MINIMIZE);
+    ShowWindow(Window(), SW_MINIMIZE);
   else
     Hide();
 }
@@ -247,7 +256,7 @@ void TForm::DoDestroy() noexcept {
 
 std::exception_ptr TForm::PaintOn(HDC dc) {
   RECT client{};
-  GetClientRect(Handle(), &client);
+  GetClientRect(Window(), &client);
   std::exception_ptr error;
   canvas_.emplace(dc, client);
   try {
@@ -261,11 +270,11 @@ std::exception_ptr TForm::PaintOn(HDC dc) {
 
 void TForm::Paint() {
   PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(Handle(), &paint);
+  const HDC dc = BeginPaint(Window(), &paint);
   // The error box must not open while the paint is still pending, or it
   // would ask for the same paint again: the error waits until EndPaint.
   const std::exception_ptr error = PaintOn(dc);
-  EndPaint(Handle(), &paint);
+  EndPaint(Window(), &paint);
   if (error) std::rethrow_exception(error);
 }
 
@@ -275,7 +284,7 @@ void TForm::ContextMenu(LPARAM lParam) {
   if (point.x == -1 && point.y == -1) {
     // From the keyboard: at the client area's top-left corner.
     point = {0, 0};
-    ClientToScreen(Handle(), &point);
+    ClientToScreen(Window(), &point);
   }
   popupMenu_->Popup(*this, point.x, point.y);
 }

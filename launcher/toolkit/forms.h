@@ -147,6 +147,8 @@ private:
   bool KeepFocus(bool activated);
 
   void RemoveControl(TControl& control) noexcept;
+  // Makes the windows of the controls that have none yet, in the rows' order.
+  void MakeControlWindows();
   void ShowIcon();
   // Runs OnPaint on the device context; what it threw, for after the paint.
   std::exception_ptr PaintOn(HDC dc);
@@ -165,6 +167,7 @@ private:
   TPopupMenu* popupMenu_ = nullptr;
   std::optional<TCanvas> canvas_;
   std::vector<TControl*> controls_;
+  bool controlsMade_ = false;
   TButton* defaultButton_ = nullptr;
   TButton* cancelButton_ = nullptr;
   TWindowHandle toolTip_;

@@ -36,7 +36,7 @@ TControl::TCreateParams TMemo::CreateParams() const {
 }
 
 void TMemo::SetText(std::string_view text) {
-  if (Handle()) SetWindowTextW(Handle(), Widen(WithCrLf(text)).c_str());
+  SetCaption(WithCrLf(text));
 }
 
 void TMemo::LoadFromFile(const TPath& path) {
