@@ -79,8 +79,24 @@ void TApplication::Terminate() noexcept {
   PostQuitMessage(0);
 }
 
+bool TApplication::MakeIdleWindow() {
+  for (TForm* form : forms_)
+    if (!IsWindowVisible(form->Window()) && form->MakeNextControlWindow()) return true;
+  return false;
+}
+
 bool TApplication::HandleMessage() {
   MSG message{};
+  // One window at a time, so that a message that arrives meanwhile waits for
+  // one window's making at most.
+  while (idleWork_ && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    try {
+      idleWork_ = MakeIdleWindow();
+    } catch (...) {
+      // Not reported here: the form reports it when it needs the window.
+      idleWork_ = false;
+    }
+  }
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
     terminated_ = true;

@@ -101,6 +101,7 @@ void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
   font_.Assign(parent.Font());
   applyingParentFont_ = false;
   deferred_ = true;
+  Application.WindowDeferred();
   // A control added to a form whose windows exist gets its own at once.
   if (form.controlsMade_) MakeWindow();
 }

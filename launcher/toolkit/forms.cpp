@@ -122,6 +122,18 @@ void TForm::MakeControlWindows() {
     controls_[i]->MakeWindow();
 }
 
+bool TForm::MakeNextControlWindow() {
+  if (controlsMade_) return false;
+  for (TControl* control : controls_) {
+    if (control->deferred_) {
+      control->MakeWindow();
+      return true;
+    }
+  }
+  controlsMade_ = true;
+  return false;
+}
+
 TControl* TForm::ControlById(int id) const noexcept {
   const auto found =
       std::find_if(controls_.begin(), controls_.end(), [id](TControl* c) { return c->Id() == id; });

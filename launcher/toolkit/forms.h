@@ -149,6 +149,8 @@ private:
   void RemoveControl(TControl& control) noexcept;
   // Makes the windows of the controls that have none yet, in the rows' order.
   void MakeControlWindows();
+  // Makes the first control window not made yet; false when all are made.
+  bool MakeNextControlWindow();
   void ShowIcon();
   // Runs OnPaint on the device context; what it threw, for after the paint.
   std::exception_ptr PaintOn(HDC dc);
