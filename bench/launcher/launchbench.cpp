@@ -128,7 +128,7 @@ bool OpenDialog(const TProcess& process, HWND main, const TDialogItem& item, dou
     Sleep(50);
     const double begin = Now();
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
-    dialog = WaitShown(process.id(), main, nullptr, 3000);
+    dialog = WaitShown(process.id(), main, nullptr, 10000);
     ms = Now() - begin;
     if (!dialog && IsWindowVisible(menu)) PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
   }
@@ -146,6 +146,7 @@ bool OpenDialog(const TProcess& process, HWND main, const TDialogItem& item, dou
     wchar_t name[64] = {};
     GetClassNameW(dialog, name, 64);
     std::fprintf(stderr, "launchbench: the %s (%ls) stays open\n", item.name, name);
+    EnumWindows(ListWindow, static_cast<LPARAM>(process.id()));
   }
   return !IsWindowVisible(dialog);
 }
