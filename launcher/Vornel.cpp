@@ -6,18 +6,6 @@
 #include "forms/UMain.h"
 #include "forms/UTabord.h"
 
-#include <cstdlib>
-
-// An exception never leaves a window procedure or the main routine, so the
-// run-time's verbose end-of-program report (and the symbol demangler it
-// carries, some 50 KB) is never wanted: should it happen all the same, the
-// program ends as that report would end it, without the text nobody sees.
-namespace __gnu_cxx {
-void __verbose_terminate_handler() {
-  std::abort();
-}
-} // namespace __gnu_cxx
-
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   // DLLs loaded on demand come from the system folder only, never from the
   // program's own, which on a stick or in a download others can write to.

@@ -94,13 +94,13 @@ def main():
     write_bitmap(os.path.join(work, "SMALL.BMP"), 256, 256, 32)
     g2, im, _ = side_by_side(runbench, args.rounds, [glyforge, "SMALL.BMP"], [convert, "SMALL.BMP", "small.ico"],
                              work, remove("SMALL.ICO", "small.ico"))
-    _, cp2, _ = side_by_side(runbench, args.rounds, [glyforge, "SMALL.BMP"],
-                             ["cp", "SMALL.BMP", "COPY.BMP"], work, remove("SMALL.ICO", "COPY.BMP"))
+    g3, cp2, _ = side_by_side(runbench, args.rounds, [glyforge, "SMALL.BMP"],
+                              ["cp", "SMALL.BMP", "COPY.BMP"], work, remove("SMALL.ICO", "COPY.BMP"))
     floor = statistics.median(timed(runbench, ["/bin/true"], work)[0] for _ in range(args.rounds))
     print(f"256x256 32-bit: glyforge {g2 * 1000:.2f} ms, ImageMagick convert {im * 1000:.1f} ms, "
           f"{im / g2:.1f} times faster (goal >= 20); a process doing nothing {floor * 1000:.2f} ms, "
           f"above that {(im - floor) / max(g2 - floor, 1e-6):.1f} times faster; cp of the file "
-          f"{cp2 * 1000:.2f} ms")
+          f"{cp2 * 1000:.2f} ms, glyforge/cp ratio {g3 / cp2:.2f} (hold it about 1.0)")
     ok = g / c <= 1.5 and peak < 8 * 1024 and im / g2 >= 20
     print("goals met" if ok else "GOALS MISSED")
     return 0 if ok else 1

@@ -1,9 +1,13 @@
-// Start-up time and peak memory of two Windows programs, measured side by
-// side: each round starts both (in alternating order), times the span from
-// process creation to the first visible top-level window, reads the peak
-// working set and commit once the program is idle, then closes it.
+// The launcher's start-up, peak memory and dialog openings against a minimal
+// Win32 program, measured side by side in one run: each round starts the
+// yardstick, the launcher without a menu file and the launcher on the demo
+// disc, in an order that turns from round to round. Start-up is the span from
+// process creation to the first visible top-level window whose message loop
+// answers; the peak working set and commit are read once the program is idle.
+// The launcher without a menu file then opens each of its four dialogs twice
+// from its pop-up menu: the first opening against the later one.
 //
-//   launchbench ROUNDS PROGRAM YARDSTICK
+//   launchbench ROUNDS YARDSTICK LAUNCHER DEMO-LAUNCHER
 #include <windows.h>
 #include <psapi.h>
 
@@ -21,8 +25,24 @@ struct TSample {
   double peakCommitKb = 0;
 };
 
+// The pop-up menu's dialog items, by the number of Down keys that reach them.
+struct TDialogItem {
+  const char* name;
+  int downs;
+};
+constexpr TDialogItem kDialogs[] = {
+    {"design dialog", 1}, {"tab order dialog", 2}, {"button dialog", 3}, {"About box", 5}};
+constexpr int kDialogCount = 4;
+
+struct TOpenings {
+  double firstMs[kDialogCount] = {};
+  double laterMs[kDialogCount] = {};
+};
+
 struct TSearch {
   DWORD processId;
+  HWND except;
+  const wchar_t* className; // null: any
   HWND found;
 };
 
@@ -30,17 +50,47 @@ BOOL CALLBACK FindShownWindow(HWND window, LPARAM lParam) {
   auto& search = *reinterpret_cast<TSearch*>(lParam);
   DWORD owner = 0;
   GetWindowThreadProcessId(window, &owner);
-  if (owner == search.processId && IsWindowVisible(window)) {
-    search.found = window;
-    return FALSE;
+  if (owner != search.processId || window == search.except || !IsWindowVisible(window)) return TRUE;
+  wchar_t name[64] = {};
+  GetClassNameW(window, name, 64);
+  const bool isMenu = std::wstring(name) == L"#32768";
+  if (search.className ? std::wstring(name) != search.className : isMenu) return TRUE;
+  search.found = window;
+  return FALSE;
+}
+
+// The process's first shown window of the class (any but a menu when null),
+// other than `except`, once its message loop answers; null after the patience.
+HWND WaitShown(DWORD processId, HWND except, const wchar_t* className = nullptr,
+               int patienceMs = 30000) {
+  TSearch search{processId, except, className, nullptr};
+  for (int i = 0; i < patienceMs && !search.found; ++i) {
+    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) Sleep(1);
   }
+  DWORD_PTR result = 0;
+  if (search.found)
+    SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 30000, &result);
+  return search.found;
+}
+
+BOOL CALLBACK ListWindow(HWND window, LPARAM processId) {
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  wchar_t name[64] = {}, text[64] = {};
+  GetClassNameW(window, name, 64);
+  GetWindowTextW(window, text, 64);
+  if (owner == static_cast<DWORD>(processId))
+    std::fprintf(stderr, "  %ls '%ls' %s\n", name, text,
+                 IsWindowVisible(window) ? "shown" : "hidden");
   return TRUE;
 }
 
-double Seconds(LONGLONG ticks) {
-  LARGE_INTEGER frequency;
+double Now() {
+  LARGE_INTEGER frequency, now;
   QueryPerformanceFrequency(&frequency);
-  return static_cast<double>(ticks) / static_cast<double>(frequency.QuadPart);
+  QueryPerformanceCounter(&now);
+  return 1000.0 * static_cast<double>(now.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
 class TProcess {
@@ -61,26 +111,60 @@ private:
   PROCESS_INFORMATION info_;
 };
 
-bool Measure(const std::filesystem::path& exe, TSample& sample) {
+// Opens the dialog from the pop-up menu and closes it again; the time from
+// the menu's choice to the dialog shown and answering. A menu that closes
+// without the choice (under Wine its keys are now and then lost) is opened
+// again.
+bool OpenDialog(const TProcess& process, HWND main, const TDialogItem& item, double& ms) {
+  HWND dialog = nullptr;
+  for (int attempt = 0; attempt < 10 && !dialog; ++attempt) {
+    PostMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main), MAKELPARAM(-1, -1));
+    const HWND menu = WaitShown(process.id(), main, L"#32768");
+    if (!menu) continue;
+    // The menu takes keys once its own loop runs; the keys are not timed.
+    Sleep(50);
+    for (int i = 0; i < item.downs; ++i)
+      PostMessageW(menu, WM_KEYDOWN, VK_DOWN, 0);
+    Sleep(50);
+    const double begin = Now();
+    PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
+    dialog = WaitShown(process.id(), main, nullptr, 10000);
+    ms = Now() - begin;
+    if (!dialog && IsWindowVisible(menu)) PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+  }
+  if (!dialog) {
+    std::fprintf(stderr, "launchbench: the %s did not open\n", item.name);
+    EnumWindows(ListWindow, static_cast<LPARAM>(process.id()));
+    return false;
+  }
+  for (int attempt = 0; attempt < 10 && IsWindowVisible(dialog); ++attempt) {
+    PostMessageW(dialog, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 1000 && IsWindowVisible(dialog); ++i)
+      Sleep(1);
+  }
+  if (IsWindowVisible(dialog)) {
+    wchar_t name[64] = {};
+    GetClassNameW(dialog, name, 64);
+    std::fprintf(stderr, "launchbench: the %s (%ls) stays open\n", item.name, name);
+    EnumWindows(ListWindow, static_cast<LPARAM>(process.id()));
+  }
+  return !IsWindowVisible(dialog);
+}
+
+bool Measure(const std::filesystem::path& exe, TSample& sample, TOpenings* openings) {
   std::wstring commandLine = L"\"" + exe.wstring() + L"\"";
   const std::wstring folder = exe.parent_path().wstring();
   STARTUPINFOW startup{};
   startup.cb = sizeof startup;
   PROCESS_INFORMATION info{};
-  LARGE_INTEGER begin, end;
-  QueryPerformanceCounter(&begin);
+  const double begin = Now();
   if (!CreateProcessW(exe.c_str(), commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr,
                       folder.c_str(), &startup, &info))
     return false;
   const TProcess process(info);
-  TSearch search{process.id(), nullptr};
-  for (int i = 0; i < 30000 && !search.found; ++i) {
-    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
-    if (!search.found) Sleep(1);
-  }
-  QueryPerformanceCounter(&end);
-  if (!search.found) return false;
-  sample.startMs = 1000 * Seconds(end.QuadPart - begin.QuadPart);
+  const HWND main = WaitShown(process.id(), nullptr);
+  if (!main) return false;
+  sample.startMs = Now() - begin;
 
   // Peak figures once start-up and the first paint are over.
   WaitForInputIdle(process.get(), 5000);
@@ -90,7 +174,15 @@ bool Measure(const std::filesystem::path& exe, TSample& sample) {
   if (!GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) return false;
   sample.peakWorkingSetKb = static_cast<double>(counters.PeakWorkingSetSize) / 1024;
   sample.peakCommitKb = static_cast<double>(counters.PeakPagefileUsage) / 1024;
-  PostMessageW(search.found, WM_CLOSE, 0, 0);
+
+  if (openings) {
+    for (int k = 0; k < kDialogCount; ++k) {
+      if (!OpenDialog(process, main, kDialogs[k], openings->firstMs[k]) ||
+          !OpenDialog(process, main, kDialogs[k], openings->laterMs[k]))
+        return false;
+    }
+  }
+  PostMessageW(main, WM_CLOSE, 0, 0);
   return true;
 }
 
@@ -107,45 +199,68 @@ std::filesystem::path FromArgument(const std::wstring& arg) {
   return out;
 }
 
+template <class F> double MedianOf(const std::vector<TSample>& samples, F field) {
+  std::vector<double> values;
+  for (const TSample& sample : samples)
+    values.push_back(field(sample));
+  return Median(values);
+}
+
+void Row(const char* measure, double value, double yardstick, const char* unit, double goal) {
+  const double ratio = value / yardstick;
+  std::printf("%-44s %9.1f %s vs %9.1f %s  %5.2fx  (goal <= %.2fx) %s\n", measure, value, unit,
+              yardstick, unit, ratio, goal, ratio <= goal ? "met" : "MISSED");
+}
+
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 4) {
-    std::fputs("usage: launchbench ROUNDS PROGRAM YARDSTICK\n", stderr);
+  if (argc != 5) {
+    std::fputs("usage: launchbench ROUNDS YARDSTICK LAUNCHER DEMO-LAUNCHER\n", stderr);
     return 2;
   }
   const int rounds = std::max(1, _wtoi(argv[1]));
-  const std::filesystem::path programs[2] = {FromArgument(argv[2]), FromArgument(argv[3])};
-  std::vector<TSample> samples[2];
+  constexpr int kPrograms = 3; // the yardstick, no menu file, the demo disc
+  const std::filesystem::path programs[kPrograms] = {FromArgument(argv[2]), FromArgument(argv[3]),
+                                                     FromArgument(argv[4])};
+  std::vector<TSample> samples[kPrograms];
+  std::vector<TOpenings> openings;
   for (int round = 0; round < rounds; ++round) {
-    for (int k = 0; k < 2; ++k) {
-      const int which = (round + k) % 2; // alternate who goes first
+    for (int k = 0; k < kPrograms; ++k) {
+      const int which = (round + k) % kPrograms; // turn who goes first
       TSample sample;
-      if (!Measure(programs[which], sample)) {
+      TOpenings opened;
+      if (!Measure(programs[which], sample, which == 1 ? &opened : nullptr)) {
         std::fprintf(stderr, "launchbench: could not measure %ls\n", programs[which].c_str());
         return 1;
       }
       samples[which].push_back(sample);
+      if (which == 1) openings.push_back(opened);
     }
   }
 
-  double start[2], workingSet[2], commit[2];
-  for (int which = 0; which < 2; ++which) {
-    std::vector<double> s, w, c;
-    for (const auto& sample : samples[which]) {
-      s.push_back(sample.startMs);
-      w.push_back(sample.peakWorkingSetKb);
-      c.push_back(sample.peakCommitKb);
-    }
-    start[which] = Median(s);
-    workingSet[which] = Median(w);
-    commit[which] = Median(c);
-    std::printf("%-14ls start %7.1f ms   peak working set %8.0f KB   peak commit %8.0f KB\n",
-                programs[which].filename().c_str(), start[which], workingSet[which], commit[which]);
+  std::printf("medians of %d rounds each, alternating; launcher vs yardstick\n", rounds);
+  const auto start = [](const TSample& s) { return s.startMs; };
+  const auto workingSet = [](const TSample& s) { return s.peakWorkingSetKb; };
+  const auto commit = [](const TSample& s) { return s.peakCommitKb; };
+  const char* cases[] = {"", "no menu file", "demo disc"};
+  for (int which = 1; which < kPrograms; ++which) {
+    const std::string label = std::string(" (") + cases[which] + ")";
+    Row(("start to window shown and answering" + label).c_str(), MedianOf(samples[which], start),
+        MedianOf(samples[0], start), "ms", 1.15);
+    Row(("peak working set" + label).c_str(), MedianOf(samples[which], workingSet),
+        MedianOf(samples[0], workingSet), "KB", 1.15);
+    Row(("peak commit" + label).c_str(), MedianOf(samples[which], commit),
+        MedianOf(samples[0], commit), "KB", 1.15);
   }
-  std::printf("medians of %d rounds; ratio program/yardstick: start %.3f, working set %.3f, "
-              "commit %.3f\n",
-              rounds, start[0] / start[1], workingSet[0] / workingSet[1],
-              commit[1] > 0 ? commit[0] / commit[1] : 0.0);
+  for (int k = 0; k < kDialogCount; ++k) {
+    std::vector<double> first, later;
+    for (const TOpenings& o : openings) {
+      first.push_back(o.firstMs[k]);
+      later.push_back(o.laterMs[k]);
+    }
+    const std::string measure = std::string("first vs later opening, ") + kDialogs[k].name;
+    Row(measure.c_str(), Median(first), Median(later), "ms", 1.5);
+  }
   return 0;
 }

@@ -17,11 +17,11 @@ namespace {
 class TCountingStore : public TFileStore {
 public:
   long Reads = 0, Replaces = 0;
-  TFileContent Read(const std::filesystem::path& file) override {
+  TFileContent Read(const TPath& file) override {
     ++Reads;
     return platform_.Read(file);
   }
-  bool Replace(const std::filesystem::path& file, std::string_view bytes) override {
+  bool Replace(const TPath& file, std::string_view bytes) override {
     ++Replaces;
     return platform_.Replace(file, bytes);
   }

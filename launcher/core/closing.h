@@ -2,13 +2,13 @@
 #pragma once
 
 #include "core/menudata.h"
+#include "core/path.h"
 
-#include <filesystem>
 #include <functional>
 
 // Runs `save` when the save condition holds: editing is enabled and the menu
 // file exists without its read-only attribute. The attributes are not even
 // read while editing is off. Returns whether the save ran; an error of the
 // save passes to the caller, so the window can stay open and try again.
-bool SaveIfAllowed(bool editingEnabled, const std::filesystem::path& menuFile,
+bool SaveIfAllowed(bool editingEnabled, const TPath& menuFile,
                    const TAttributeReader& readAttributes, const std::function<void()>& save);

@@ -3,8 +3,9 @@
 // implemented once per platform (fileio_posix.cpp, fileio_win32.cpp).
 #pragma once
 
+#include "core/path.h"
+
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -22,27 +23,27 @@ class TFileStore {
 public:
   virtual ~TFileStore() = default;
   // Reads the whole file in one go.
-  virtual TFileContent Read(const std::filesystem::path& file) = 0;
+  virtual TFileContent Read(const TPath& file) = 0;
   // Replaces the file's content in one step, keeping its attributes. Returns
   // false when the file could not be written; the old content is then intact
   // unless no temporary file could be made beside it and the in-place rewrite
   // itself failed.
-  virtual bool Replace(const std::filesystem::path& file, std::string_view bytes) = 0;
+  virtual bool Replace(const TPath& file, std::string_view bytes) = 0;
 };
 
 // The platform's store: ReadWholeFile and ReplaceWholeFile.
 class TPlatformFileStore : public TFileStore {
 public:
-  TFileContent Read(const std::filesystem::path& file) override;
-  bool Replace(const std::filesystem::path& file, std::string_view bytes) override;
+  TFileContent Read(const TPath& file) override;
+  bool Replace(const TPath& file, std::string_view bytes) override;
 };
 
-TFileContent ReadWholeFile(const std::filesystem::path& file);
+TFileContent ReadWholeFile(const TPath& file);
 
 // Writes a temporary file in the same folder, flushes it and puts it in the
 // file's place keeping the file's attributes; when no temporary file can be made
 // there, rewrites the file in place.
-bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes);
+bool ReplaceWholeFile(const TPath& file, std::string_view bytes);
 
 // File attribute bits in the Windows encoding: bit 0 is read-only. A file that
 // is missing or cannot be queried gives every bit set.
@@ -51,9 +52,9 @@ inline constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
 
 // On Windows the file's attributes; elsewhere 0 for a file that this process may
 // write, the read-only bit for one it may not, and every bit for a missing file.
-std::uint32_t ReadFileAttributes(const std::filesystem::path& file);
+std::uint32_t ReadFileAttributes(const TPath& file);
 
 // Code page 932 text of a path and back. On Windows the wide path is converted
 // with code page 932 explicitly; elsewhere the native bytes pass unchanged.
-std::string PathToCp932(const std::filesystem::path& path);
-std::filesystem::path Cp932ToPath(std::string_view text);
+std::string PathToCp932(const TPath& path);
+TPath Cp932ToPath(std::string_view text);

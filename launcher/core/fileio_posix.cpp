@@ -44,7 +44,7 @@ bool WriteAll(int fd, std::string_view bytes) {
 // Without a temporary file beside it the file is rewritten where it is. The
 // room for the new text is claimed first, so that a full disk fails the save
 // before any byte of the old text has changed.
-bool RewriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
+bool RewriteInPlace(const TPath& file, std::string_view bytes) {
   TDescriptor fd(::open(file.c_str(), O_WRONLY | O_CLOEXEC));
   if (fd.Get() < 0) return false;
   const auto size = static_cast<off_t>(bytes.size());
@@ -55,7 +55,7 @@ bool RewriteInPlace(const std::filesystem::path& file, std::string_view bytes) {
 
 } // namespace
 
-TFileContent ReadWholeFile(const std::filesystem::path& file) {
+TFileContent ReadWholeFile(const TPath& file) {
   TFileContent content;
   TDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (fd.Get() < 0) {
@@ -88,7 +88,7 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
   return content;
 }
 
-bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+bool ReplaceWholeFile(const TPath& file, std::string_view bytes) {
   struct stat info {};
   const bool exists = ::stat(file.c_str(), &info) == 0;
   if (exists && !S_ISREG(info.st_mode)) return false;
@@ -96,7 +96,7 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
 
   // A short name of its own: one made by adding to a long menu file name
   // could be too long for the file system.
-  std::string temp = (file.parent_path() / "~vornel.XXXXXX").string();
+  std::string temp = (file.Folder() / "~vornel.XXXXXX").native();
   TDescriptor fd(::mkstemp(temp.data()));
   if (fd.Get() < 0) return exists && RewriteInPlace(file, bytes);
   const bool written = WriteAll(fd.Get(), bytes) && ::fchmod(fd.Get(), mode) == 0 &&
@@ -108,7 +108,7 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
   return true;
 }
 
-std::uint32_t ReadFileAttributes(const std::filesystem::path& file) {
+std::uint32_t ReadFileAttributes(const TPath& file) {
   struct stat info {};
   if (::stat(file.c_str(), &info) != 0) return kInvalidFileAttributes;
   std::uint32_t attributes = 0;
@@ -121,10 +121,10 @@ std::uint32_t ReadFileAttributes(const std::filesystem::path& file) {
   return attributes;
 }
 
-std::string PathToCp932(const std::filesystem::path& path) {
-  return path.string();
+std::string PathToCp932(const TPath& path) {
+  return path.native();
 }
 
-std::filesystem::path Cp932ToPath(std::string_view text) {
-  return std::filesystem::path(std::string(text));
+TPath Cp932ToPath(std::string_view text) {
+  return TPath(std::string(text));
 }

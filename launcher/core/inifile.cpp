@@ -271,15 +271,15 @@ std::string TIniText::Bytes() const {
   return bytes;
 }
 
-TFileContent TPlatformFileStore::Read(const std::filesystem::path& file) {
+TFileContent TPlatformFileStore::Read(const TPath& file) {
   return ReadWholeFile(file);
 }
 
-bool TPlatformFileStore::Replace(const std::filesystem::path& file, std::string_view bytes) {
+bool TPlatformFileStore::Replace(const TPath& file, std::string_view bytes) {
   return ReplaceWholeFile(file, bytes);
 }
 
-TIniFile::TIniFile(std::filesystem::path fileName, std::shared_ptr<TFileStore> store)
+TIniFile::TIniFile(TPath fileName, std::shared_ptr<TFileStore> store)
     : fileName_(std::move(fileName)), store_(std::move(store)) {}
 
 TIniText TIniFile::Load() const {

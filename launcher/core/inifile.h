@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstddef>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -12,6 +11,7 @@
 #include <vector>
 
 #include "core/fileio.h"
+#include "core/path.h"
 
 // The longest value a read returns; a longer one is cut to its first bytes.
 inline constexpr std::size_t kIniValueLimit = 1023;
@@ -92,10 +92,10 @@ private:
 // Nothing is read when it is created and the file is not held open.
 class TIniFile {
 public:
-  explicit TIniFile(std::filesystem::path fileName,
+  explicit TIniFile(TPath fileName,
                     std::shared_ptr<TFileStore> store = std::make_shared<TPlatformFileStore>());
 
-  const std::filesystem::path& FileName() const { return fileName_; }
+  const TPath& FileName() const { return fileName_; }
 
   // Reads the file once; a missing or unreadable file gives an empty text.
   TIniText Load() const;
@@ -114,6 +114,6 @@ public:
   bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:
-  std::filesystem::path fileName_;
+  TPath fileName_;
   std::shared_ptr<TFileStore> store_;
 };

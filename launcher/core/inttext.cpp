@@ -1,6 +1,6 @@
 #include "core/inttext.h"
 
-#include <cstdio>
+#include <utility>
 
 #include "core/cp932text.h"
 
@@ -60,7 +60,7 @@ std::optional<std::int32_t> ParseMenuInteger(std::string_view text) {
 }
 
 TConvertError::TConvertError(std::string_view text)
-    : std::runtime_error(Concat({"'", text, "' は整数ではありません"})) {}
+    : TError(Concat({"'", text, "' は整数ではありません"})) {}
 
 std::int32_t StrToInt(std::string_view text) {
   if (const auto value = ParseIntegerText(text)) return *value;
@@ -72,9 +72,15 @@ std::string IntToStr(std::int32_t value) {
 }
 
 std::string IntToHex(std::uint32_t value, int minDigits) {
-  char buffer[16];
-  std::snprintf(buffer, sizeof buffer, "%0*X", minDigits, static_cast<unsigned>(value));
-  return buffer;
+  // By hand: the C library's formatted output would bring its whole
+  // formatting engine, floating point included, into the programs.
+  std::string digits;
+  do {
+    digits.insert(digits.begin(), "0123456789ABCDEF"[value % 16]);
+    value /= 16;
+  } while (value != 0);
+  if (std::cmp_less(digits.size(), minDigits)) digits.insert(0, minDigits - digits.size(), '0');
+  return digits;
 }
 
 std::string ColorToText(std::uint32_t color) {

@@ -4,9 +4,10 @@
 
 #include <cstdint>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
+
+#include "core/error.h"
 
 // After any leading blanks, either an optional "+" or "-" and decimal digits
 // within the signed 32-bit range, or "$" and hexadecimal digits whose value fits
@@ -19,7 +20,7 @@ std::optional<std::int32_t> ParseIntegerText(std::string_view text);
 std::optional<std::int32_t> ParseMenuInteger(std::string_view text);
 
 // The conversion error of the numeric fields: "'%s' は整数ではありません".
-class TConvertError : public std::runtime_error {
+class TConvertError : public TError {
 public:
   explicit TConvertError(std::string_view text);
 };

@@ -10,15 +10,15 @@ void RunCommand(const TCommand& entry, const TLaunchServices& services) {
   if (entry.Exit) services.Close();
 }
 
-std::filesystem::path ReadMePath(const std::filesystem::path& programFolder) {
+TPath ReadMePath(const TPath& programFolder) {
   // Widened byte by byte: the name is ASCII, and a conversion through the
   // locale would bring the whole locale library into the program.
   constexpr std::string_view name = "vornel.html";
-  std::filesystem::path::string_type file = programFolder.native();
+  TPathString file = programFolder.native();
   file.append(name.begin(), name.end());
   return file;
 }
 
-void OpenReadMe(const std::filesystem::path& programFolder, const TLaunchServices& services) {
+void OpenReadMe(const TPath& programFolder, const TLaunchServices& services) {
   services.OpenDocument(ReadMePath(programFolder), kShowMaximized);
 }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "core/menudata.h"
+#include "core/path.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -18,7 +18,7 @@ struct TLaunchServices {
   std::function<void(const std::string& command, const std::string& parameters, std::int32_t show)>
       Open;
   // Opens a document by its path, without parameters.
-  std::function<void(const std::filesystem::path& document, std::int32_t show)> OpenDocument;
+  std::function<void(const TPath& document, std::int32_t show)> OpenDocument;
   // Requests the close of the launcher window (its close handler runs now).
   std::function<void()> Close;
 };
@@ -33,6 +33,6 @@ inline constexpr std::int32_t kShowMaximized = 3;
 void RunCommand(const TCommand& entry, const TLaunchServices& services);
 
 // The read-me beside the program, whatever the current directory.
-std::filesystem::path ReadMePath(const std::filesystem::path& programFolder);
+TPath ReadMePath(const TPath& programFolder);
 // Opens it maximised.
-void OpenReadMe(const std::filesystem::path& programFolder, const TLaunchServices& services);
+void OpenReadMe(const TPath& programFolder, const TLaunchServices& services);

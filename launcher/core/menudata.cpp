@@ -32,12 +32,12 @@ void WriteBool(TIniText& ini, std::string_view section, std::string_view key, bo
 } // namespace
 
 TCommand& TCommands::operator[](int n) {
-  if (n < 1 || n > kCommandCount) throw std::out_of_range(Concat({"entry number ", IntToStr(n)}));
+  if (n < 1 || n > kCommandCount) throw TError(Concat({"entry number ", IntToStr(n)}));
   return entries_[static_cast<std::size_t>(n - 1)];
 }
 
 const TCommand& TCommands::operator[](int n) const {
-  if (n < 1 || n > kCommandCount) throw std::out_of_range(Concat({"entry number ", IntToStr(n)}));
+  if (n < 1 || n > kCommandCount) throw TError(Concat({"entry number ", IntToStr(n)}));
   return entries_[static_cast<std::size_t>(n - 1)];
 }
 
@@ -154,8 +154,8 @@ void WriteIniFile(const TMenuModel& model, TIniText& ini) {
                (model.Font.Bold() ? 1 : 0) + (model.Font.Italic() ? 2 : 0));
 }
 
-TMenuWriteError::TMenuWriteError(const std::filesystem::path& file)
-    : std::runtime_error(Concat({PathToCp932(file), " に書き込めません"})) {}
+TMenuWriteError::TMenuWriteError(const TPath& file)
+    : TError(Concat({PathToCp932(file), " に書き込めません"})) {}
 
 void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
   TIniText text;
@@ -169,7 +169,7 @@ bool SaveConditionHolds(std::uint32_t attributes, bool editingEnabled) {
          editingEnabled;
 }
 
-bool SaveConditionHolds(const TMenuModel& model, const std::filesystem::path& file,
+bool SaveConditionHolds(const TMenuModel& model, const TPath& file,
                         const TAttributeReader& readAttributes) {
   // Editing first: a menu with editing switched off never touches the file.
   return model.EditingEnabled && SaveConditionHolds(readAttributes(file), true);

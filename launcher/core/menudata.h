@@ -4,13 +4,13 @@
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
+#include "core/error.h"
 #include "core/inifile.h"
+#include "core/path.h"
 
 // The settings of one menu button.
 struct TCommand {
@@ -38,7 +38,7 @@ inline constexpr int kCommandCount = 24;
 // The 24 entries, indexed by the entry number 1 to 24.
 class TCommands {
 public:
-  // Throws std::out_of_range for a number outside 1 to 24.
+  // Throws TError for a number outside 1 to 24.
   TCommand& operator[](int n);
   const TCommand& operator[](int n) const;
 
@@ -133,9 +133,9 @@ void ReadIniFile(TMenuModel& model, const TIniFile& ini, std::string_view applic
 void WriteIniFile(const TMenuModel& model, TIniText& ini);
 
 // The menu file could not be written: "%s に書き込めません" with the full path.
-class TMenuWriteError : public std::runtime_error {
+class TMenuWriteError : public TError {
 public:
-  explicit TMenuWriteError(const std::filesystem::path& file);
+  explicit TMenuWriteError(const TPath& file);
 };
 
 // The save: starts from the file as it is now, applies every key write and
@@ -145,10 +145,10 @@ void WriteIniFile(const TMenuModel& model, const TIniFile& ini);
 
 // Reads a file's attribute bits in the Windows encoding (kInvalidFileAttributes
 // for a missing file); the launcher passes its platform call, tests a stand-in.
-using TAttributeReader = std::function<std::uint32_t(const std::filesystem::path&)>;
+using TAttributeReader = std::function<std::uint32_t(const TPath&)>;
 
 // The save runs only when the file exists, its read-only bit is clear and
 // editing is enabled; a missing menu file is therefore never created.
 bool SaveConditionHolds(std::uint32_t attributes, bool editingEnabled);
-bool SaveConditionHolds(const TMenuModel& model, const std::filesystem::path& file,
+bool SaveConditionHolds(const TMenuModel& model, const TPath& file,
                         const TAttributeReader& readAttributes = ReadFileAttributes);

@@ -3,22 +3,17 @@
 #include "core/cp932text.h"
 #include "core/fileio.h"
 
-std::filesystem::path ProgramFolder(const std::filesystem::path& executable) {
-  std::filesystem::path folder = executable;
-  folder.remove_filename(); // keeps the separator that ends the folder
-  return folder;
+TPath ProgramFolder(const TPath& executable) {
+  return executable.Folder(); // keeps the separator that ends the folder
 }
 
-std::filesystem::path MenuFilePath(const std::filesystem::path& executable,
-                                   const std::optional<std::filesystem::path>& firstArgument) {
+TPath MenuFilePath(const TPath& executable, const std::optional<TPath>& firstArgument) {
   if (firstArgument) {
     // Put behind the folder as text: a full path or a drive in the argument
     // does not replace the folder.
-    return std::filesystem::path(ProgramFolder(executable).native() + firstArgument->native());
+    return TPath(ProgramFolder(executable).native() + firstArgument->native());
   }
-  std::filesystem::path file = executable;
-  file.replace_extension(".dat");
-  return file;
+  return executable.WithExtension(TPathString{'.', 'd', 'a', 't'});
 }
 
 bool IsProgramRelative(std::string_view stored) {
@@ -33,8 +28,7 @@ std::string MakeProgramRelative(std::string_view fullPath, std::string_view prog
   return std::string(fullPath);
 }
 
-std::filesystem::path ResolveProgramRelative(std::string_view stored,
-                                             const std::filesystem::path& programFolder) {
+TPath ResolveProgramRelative(std::string_view stored, const TPath& programFolder) {
   if (!IsProgramRelative(stored)) return Cp932ToPath(stored);
-  return std::filesystem::path(programFolder.native() + Cp932ToPath(stored).native());
+  return TPath(programFolder.native() + Cp932ToPath(stored).native());
 }

@@ -1,19 +1,19 @@
 // The program folder, the menu file's location and program-relative paths.
 #pragma once
 
-#include <filesystem>
+#include "core/path.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
 
 // The executable's full path up to and including its last separator.
-std::filesystem::path ProgramFolder(const std::filesystem::path& executable);
+TPath ProgramFolder(const TPath& executable);
 
 // The menu file: the program folder followed by the first command-line argument
 // unchanged (never tested for being a full path), or without an argument the
 // executable's path with its extension replaced by ".dat".
-std::filesystem::path MenuFilePath(const std::filesystem::path& executable,
-                                   const std::optional<std::filesystem::path>& firstArgument);
+TPath MenuFilePath(const TPath& executable, const std::optional<TPath>& firstArgument);
 
 // A stored path that begins with ".\" is relative to the program folder.
 bool IsProgramRelative(std::string_view stored);
@@ -27,5 +27,4 @@ std::string MakeProgramRelative(std::string_view fullPath, std::string_view prog
 // The file a stored picture or icon path names: for a program-relative path the
 // program folder followed by the whole stored text, ".\" included; any other
 // path as it stands.
-std::filesystem::path ResolveProgramRelative(std::string_view stored,
-                                             const std::filesystem::path& programFolder);
+TPath ResolveProgramRelative(std::string_view stored, const TPath& programFolder);

@@ -4,8 +4,7 @@
 #include "forms/UMain.h"
 #include "core/dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
-
-#include <filesystem>
+#include "core/path.h"
 
 // The maker's lines are settings of the build (see forms/CMakeLists.txt).
 #if !defined(VORNEL_ABOUT_COPYRIGHT) || !defined(VORNEL_ABOUT_HOMEPAGE) ||                         \
@@ -101,7 +100,7 @@ void TAboutBox::FormCreate() {
   Panel1.SetCaption("");
   Label1.SetCaption("Tavrelix");
   if (!Launcher.IniFile) return; // the launcher has closed its menu file
-  const std::filesystem::path& file = Launcher.IniFile->FileName();
+  const TPath& file = Launcher.IniFile->FileName();
   TabSheet2.SetCaption(TextFromPath(file));
   // The system's own test: the library's file-status call would bring its
   // whole file-operations part, streams included, into the program.

@@ -6,7 +6,7 @@
 #include "forms/shellservices.h"
 #include "core/taborder.h"
 
-#include <stdexcept>
+#include "core/error.h"
 #include <utility>
 
 TForm1* Form1 = nullptr;
@@ -28,20 +28,20 @@ const TFormDesign kDesign = {"TForm1",
 constexpr int kButtonWidth = kDefaultButtonWidth, kButtonHeight = kDefaultButtonHeight;
 
 // The start-up's change of directory failed with a system error code.
-class EInOutError : public std::runtime_error {
+class EInOutError : public TError {
 public:
-  explicit EInOutError(unsigned long code) : std::runtime_error(IoErrorText(code)) {}
+  explicit EInOutError(unsigned long code) : TError(IoErrorText(code)) {}
 };
 
 } // namespace
 
 TButton*& TButtonTable::operator[](int n) {
-  if (n < 1 || n > kCommandCount) throw std::out_of_range("button number");
+  if (n < 1 || n > kCommandCount) throw TError("button number");
   return buttons_[static_cast<std::size_t>(n - 1)];
 }
 
 TButton* TButtonTable::operator[](int n) const {
-  if (n < 1 || n > kCommandCount) throw std::out_of_range("button number");
+  if (n < 1 || n > kCommandCount) throw TError("button number");
   return buttons_[static_cast<std::size_t>(n - 1)];
 }
 

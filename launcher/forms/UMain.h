@@ -15,17 +15,17 @@
 #include "core/launch.h"
 #include "core/menudata.h"
 #include "toolkit/toolkit.h"
+#include "core/path.h"
 
 #include <array>
 #include <cstdint>
-#include <filesystem>
 #include <optional>
 #include <string>
 
 // The buttons by entry number: 1 to 23 the command buttons, 24 the Exit button.
 class TButtonTable {
 public:
-  // Throws std::out_of_range for a number outside 1 to 24.
+  // Throws TError for a number outside 1 to 24.
   TButton*& operator[](int n);
   TButton* operator[](int n) const;
 
@@ -36,8 +36,8 @@ private:
 // Where the launcher starts from: the running program and its first
 // command-line argument, which names the menu file.
 struct TLauncherStart {
-  std::filesystem::path Executable;
-  std::optional<std::filesystem::path> MenuArgument;
+  TPath Executable;
+  std::optional<TPath> MenuArgument;
 
   // The running process's executable and command line.
   static TLauncherStart FromProcess();
@@ -89,7 +89,7 @@ public:
   void WriteIniFile();
 
   // The folder of the program, ending with its separator.
-  const std::filesystem::path& ProgramFolder() const noexcept { return programFolder_; }
+  const TPath& ProgramFolder() const noexcept { return programFolder_; }
   // Whether start-up stopped before the window was built (an error box has
   // then been shown); such a window is never run or saved.
   bool StartFailed() const noexcept { return !started_; }
@@ -118,7 +118,7 @@ private:
   void ApplyModel(const TMenuModel& model);
 
   TLauncherStart start_;
-  std::filesystem::path programFolder_;
+  TPath programFolder_;
   bool started_ = false;
 };
 

@@ -11,7 +11,7 @@ struct TLocalFree {
   void operator()(wchar_t** block) const noexcept { LocalFree(block); }
 };
 
-std::filesystem::path ModulePath() {
+TPath ModulePath() {
   // Long paths: grow until the whole name fits.
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {
@@ -32,6 +32,6 @@ TLauncherStart TLauncherStart::FromProcess() {
   int count = 0;
   const std::unique_ptr<wchar_t*, TLocalFree> arguments(
       CommandLineToArgvW(GetCommandLineW(), &count));
-  if (arguments && count > 1) start.MenuArgument = std::filesystem::path(arguments.get()[1]);
+  if (arguments && count > 1) start.MenuArgument = TPath(arguments.get()[1]);
   return start;
 }

@@ -2,13 +2,12 @@
 #pragma once
 
 #include "toolkit/dialogs.h"
+#include "core/path.h"
 
-#include <filesystem>
 #include <optional>
 #include <string>
 
 // Runs the open dialog. For a file chosen, gives the text to store (relative
 // to the program folder when the file lies inside it) and starts the dialog's
 // next browse in the file's folder; nothing when the author cancels.
-std::optional<std::string> BrowseForFile(TOpenDialog& dialog,
-                                         const std::filesystem::path& programFolder);
+std::optional<std::string> BrowseForFile(TOpenDialog& dialog, const TPath& programFolder);

@@ -16,6 +16,6 @@ void ShellOpen(const std::string& command, const std::string& parameters, std::i
   ShellExecuteW(nullptr, L"open", file.c_str(), arguments.c_str(), nullptr, show);
 }
 
-void ShellOpenDocument(const std::filesystem::path& document, std::int32_t show) {
+void ShellOpenDocument(const TPath& document, std::int32_t show) {
   ShellExecuteW(nullptr, L"open", document.c_str(), nullptr, nullptr, show);
 }

@@ -3,10 +3,11 @@
 // explicitly, so they reach the system unchanged under any locale.
 #pragma once
 
+#include "core/path.h"
+
 #include <windows.h>
 
 #include <cstdint>
-#include <filesystem>
 #include <string>
 #include <string_view>
 
@@ -18,4 +19,4 @@ bool AskYesNo(HWND owner, std::string_view question, std::string_view caption);
 void ShellOpen(const std::string& command, const std::string& parameters, std::int32_t show);
 
 // The shell's "open" on a document path, without parameters.
-void ShellOpenDocument(const std::filesystem::path& document, std::int32_t show);
+void ShellOpenDocument(const TPath& document, std::int32_t show);

@@ -56,14 +56,14 @@ void TApplication::RemoveForm(TForm& form) noexcept {
 
 bool TApplication::IsForm(HWND window) const noexcept {
   return window && std::any_of(forms_.begin(), forms_.end(),
-                               [window](const TForm* form) { return form->Handle() == window; });
+                               [window](const TForm* form) { return form->Window() == window; });
 }
 
 HWND TApplication::ActiveWindow() const noexcept {
   const HWND active = GetActiveWindow();
   if (active && IsForm(active)) return active;
-  if (mainForm_ && mainForm_->Handle() && IsWindowVisible(mainForm_->Handle()))
-    return mainForm_->Handle();
+  if (mainForm_ && mainForm_->Window() && IsWindowVisible(mainForm_->Window()))
+    return mainForm_->Window();
   return active;
 }
 
@@ -79,8 +79,24 @@ void TApplication::Terminate() noexcept {
   PostQuitMessage(0);
 }
 
+bool TApplication::MakeIdleWindow() {
+  for (TForm* form : forms_)
+    if (!IsWindowVisible(form->Window()) && form->MakeNextControlWindow()) return true;
+  return false;
+}
+
 bool TApplication::HandleMessage() {
   MSG message{};
+  // One window at a time, so that a message that arrives meanwhile waits for
+  // one window's making at most.
+  while (idleWork_ && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
+    try {
+      idleWork_ = MakeIdleWindow();
+    } catch (...) {
+      // Not reported here: the form reports it when it needs the window.
+      idleWork_ = false;
+    }
+  }
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
     terminated_ = true;

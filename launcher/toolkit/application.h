@@ -51,6 +51,9 @@ public:
   void Terminate() noexcept;
   bool Terminated() const noexcept { return terminated_; }
   // Waits for one message and handles it; false when the loop should end.
+  // While no message waits, it first makes one control window that a hidden
+  // form will need, so that a form's first showing costs no more than a later
+  // one.
   bool HandleMessage();
   // Handles the waiting messages and returns.
   void ProcessMessages();
@@ -68,11 +71,16 @@ public:
   // Bookkeeping of the live forms, called by TForm.
   void AddForm(TForm& form);
   void RemoveForm(TForm& form) noexcept;
+  // A control's window waits to be made: the idle loop has work again.
+  void WindowDeferred() noexcept { idleWork_ = true; }
   bool IsForm(HWND window) const noexcept;
   const std::vector<TForm*>& Forms() const noexcept { return forms_; }
 
 private:
   void DestroyOwnedForms() noexcept;
+  // Makes the next waiting control window of a hidden form; false when none
+  // waits.
+  bool MakeIdleWindow();
 
   std::string title_;
   TIcon icon_;
@@ -84,6 +92,7 @@ private:
   std::vector<TForm*> forms_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool idleWork_ = false;
 };
 
 extern TApplication Application;

@@ -8,7 +8,6 @@ TBitBtn::TBitBtn() {
 
 void TBitBtn::SetKind(TBitBtnKind kind) {
   kind_ = kind;
-  if (!Handle()) return;
   switch (kind) {
   case bkOK:
     SetModalResult(mrOk);
@@ -26,11 +25,10 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
 }
 
 void TBitBtn::CreateWnd() {
-  if (kind_ != bkCustom) SetKind(kind_);
   ShowGlyph();
 }
 
 void TBitBtn::ShowGlyph() {
-  if (Handle())
-    SendMessageW(Handle(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Handle()));
+  if (HandleAllocated())
+    SendMessageW(Window(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Handle()));
 }

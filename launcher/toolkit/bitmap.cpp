@@ -32,7 +32,7 @@ void TBitmap::Assign(const TBitmap& other) {
   Take(copy);
 }
 
-void TBitmap::LoadFromFile(const std::filesystem::path& path) {
+void TBitmap::LoadFromFile(const TPath& path) {
   const auto bitmap = static_cast<HBITMAP>(
       LoadImageW(nullptr, path.c_str(), IMAGE_BITMAP, 0, 0, LR_LOADFROMFILE | LR_CREATEDIBSECTION));
   if (!bitmap) ThrowLastError(QuotedPath(path) + " はﾋﾞｯﾄﾏｯﾌﾟとして読み込めません");

@@ -1,7 +1,8 @@
 #include "toolkit/buttons.h"
 
 TControl::TCreateParams TButton::CreateParams() const {
-  return {L"BUTTON", BS_PUSHBUTTON | WS_TABSTOP, 0, false};
+  const DWORD kind = Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  return {L"BUTTON", kind | WS_TABSTOP, 0, false};
 }
 
 void TButton::Click() {
@@ -19,12 +20,12 @@ void TButton::SetDefault(bool isDefault) {
   TButton* previous = form->defaultButton_;
   if (isDefault) {
     form->defaultButton_ = this;
-    if (previous && previous != this && previous->Handle())
-      SendMessageW(previous->Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    if (Handle()) SendMessageW(Handle(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+    if (previous && previous != this && previous->HandleAllocated())
+      SendMessageW(previous->Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (HandleAllocated()) SendMessageW(Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
   } else if (previous == this) {
     form->defaultButton_ = nullptr;
-    if (Handle()) SendMessageW(Handle(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    if (HandleAllocated()) SendMessageW(Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
   }
 }
 
@@ -57,10 +58,10 @@ LRESULT TButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (form && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
     TButton* standing = form->defaultButton_;
     const bool focus = message == WM_SETFOCUS;
-    if (standing && standing != this && standing->Handle())
-      SendMessageW(standing->Handle(), BM_SETSTYLE, focus ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
+    if (standing && standing != this && standing->Window())
+      SendMessageW(standing->Window(), BM_SETSTYLE, focus ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
     if (standing != this)
-      SendMessageW(Handle(), BM_SETSTYLE, focus ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+      SendMessageW(Window(), BM_SETSTYLE, focus ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }
   return TControl::WndProc(message, wParam, lParam);
 }

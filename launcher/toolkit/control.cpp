@@ -22,8 +22,9 @@ namespace {
 std::vector<HWND> TabList(HWND parent, std::span<TControl* const> known) {
   std::vector<HWND> list;
   for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const auto found = std::find_if(known.begin(), known.end(),
-                                    [child](const TControl* c) { return c->Handle() == child; });
+    const auto found = std::find_if(known.begin(), known.end(), [child](const TControl* c) {
+      return c->HandleAllocated() && c->Window() == child;
+    });
     const TControl* control = found != known.end() ? *found : TControl::FromHandle(child);
     if (control && control->IsInTabList()) list.push_back(child);
   }
@@ -51,7 +52,7 @@ TControl::TControl() {
 
 TControl::~TControl() {
   if (form_ && form_ != this) form_->RemoveControl(*this);
-  if (const HWND window = Handle()) {
+  if (const HWND window = handle_.get()) {
     Unbind();
     DestroyWindow(window);
   }
@@ -84,29 +85,57 @@ void TControl::Unbind() noexcept {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 }
 
+HWND TControl::Handle() const {
+  if (form_ && (deferred_ || form_ == this)) form_->MakeControlWindows();
+  return handle_.get();
+}
+
 void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
-  if (Handle()) throw EToolkitError("control created twice: " + std::string(row.name));
+  if (form_) throw EToolkitError("control created twice: " + std::string(row.name));
   name_ = row.name ? row.name : "";
   form_ = &form;
   parent_ = &parent;
   id_ = row.id ? row.id : form.NextFreeId();
-  const TCreateParams params = CreateParams();
-  subclassed_ = !params.ownClass;
-  if (params.ownClass) RegisterToolkitClass(params.className);
-  const std::wstring caption = Widen(row.caption ? row.caption : "");
-  const RECT place = ScaleBounds(row.left, row.top, row.width, row.height, form.Dpi());
-  const HWND window = CreateWindowExW(
-      params.exStyle, params.className, caption.c_str(), params.style | WS_CHILD | WS_VISIBLE,
-      place.left, place.top, place.right - place.left, place.bottom - place.top, parent.Handle(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr),
-      params.ownClass ? this : nullptr);
-  if (!window) ThrowLastError("CreateWindowEx " + name_);
-  if (subclassed_) Bind(window);
+  caption_ = row.caption ? row.caption : "";
+  bounds_ = {row.left, row.top, row.left + row.width, row.top + row.height};
   form.controls_.push_back(this);
   font_.SetDpi(form.Dpi());
   applyingParentFont_ = true;
   font_.Assign(parent.Font());
   applyingParentFont_ = false;
+  deferred_ = true;
+  Application.WindowDeferred();
+  // A control added to a form whose windows exist gets its own at once.
+  if (form.controlsMade_) MakeWindow();
+}
+
+void TControl::MakeWindow() {
+  if (!deferred_) return;
+  if (parent_->deferred_) parent_->MakeWindow();
+  deferred_ = false;
+  const TCreateParams params = CreateParams();
+  subclassed_ = !params.ownClass;
+  if (params.ownClass) RegisterToolkitClass(params.className);
+  DWORD style = params.style | WS_CHILD;
+  if (visible_) style |= WS_VISIBLE;
+  if (!enabled_) style |= WS_DISABLED;
+  if (tabStop_ >= 0) style = tabStop_ ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+  const std::wstring caption = Widen(caption_);
+  const RECT place = ScaleBounds(bounds_.left, bounds_.top, bounds_.right - bounds_.left,
+                                 bounds_.bottom - bounds_.top, Dpi());
+  const HWND window = CreateWindowExW(
+      params.exStyle, params.className, caption.c_str(), style, place.left, place.top,
+      place.right - place.left, place.bottom - place.top, parent_->Window(),
+      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr),
+      params.ownClass ? this : nullptr);
+  if (!window) {
+    deferred_ = true;
+    ThrowLastError("CreateWindowEx " + name_);
+  }
+  if (subclassed_) Bind(window);
+  // From here on the window holds them.
+  caption_ = std::string();
+  ApplyFont();
   CreateWnd();
 }
 
@@ -122,8 +151,8 @@ void TControl::CreateTopLevel(const wchar_t* className, std::string_view caption
 }
 
 std::string TControl::Caption() const {
-  const HWND window = Handle();
-  if (!window) return {};
+  const HWND window = handle_.get();
+  if (!window) return caption_;
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
@@ -131,15 +160,21 @@ std::string TControl::Caption() const {
 }
 
 bool TControl::SetCaption(std::string_view caption) {
-  return Handle() && SetWindowTextW(Handle(), Widen(caption).c_str());
+  if (!HandleAllocated()) {
+    if (!deferred_) return false;
+    caption_ = caption;
+    return true;
+  }
+  return SetWindowTextW(Window(), Widen(caption).c_str());
 }
 
 int TControl::Dpi() const noexcept {
   return form_ ? form_->dpi_ : kDesignDpi;
 }
 
+// In design pixels: the window's place while it exists, else the one kept.
 RECT TControl::DesignBounds() const noexcept {
-  return Handle() ? UnscaleRect(BoundsInParent(Handle()), Dpi()) : RECT{};
+  return HandleAllocated() ? UnscaleRect(BoundsInParent(Window()), Dpi()) : bounds_;
 }
 
 int TControl::Left() const noexcept {
@@ -160,35 +195,47 @@ int TControl::Height() const noexcept {
 }
 
 bool TControl::SetBounds(int left, int top, int width, int height) {
-  if (!Handle()) return false;
+  if (!HandleAllocated()) {
+    if (!deferred_) return false;
+    bounds_ = {left, top, left + width, top + height};
+    return true;
+  }
   return PlaceWindow(ScaleBounds(left, top, width, height, Dpi()));
 }
 
 bool TControl::PlaceWindow(const RECT& place) {
   // Moving a window to where it is still costs the system a full move.
-  const RECT now = BoundsInParent(Handle());
+  const RECT now = BoundsInParent(Window());
   if (EqualRect(&now, &place)) return true;
-  return SetWindowPos(Handle(), nullptr, place.left, place.top, place.right - place.left,
+  return SetWindowPos(Window(), nullptr, place.left, place.top, place.right - place.left,
                       place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 bool TControl::Visible() const noexcept {
-  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & WS_VISIBLE);
+  if (!HandleAllocated()) return deferred_ && visible_;
+  return GetWindowLongW(Window(), GWL_STYLE) & WS_VISIBLE;
 }
 
 bool TControl::SetVisible(bool visible) {
-  if (!Handle()) return false;
-  ShowWindow(Handle(), visible ? SW_SHOWNA : SW_HIDE);
+  if (!HandleAllocated()) {
+    visible_ = visible;
+    return deferred_;
+  }
+  ShowWindow(Window(), visible ? SW_SHOWNA : SW_HIDE);
   return true;
 }
 
 bool TControl::Enabled() const noexcept {
-  return Handle() && IsWindowEnabled(Handle());
+  if (!HandleAllocated()) return deferred_ && enabled_;
+  return IsWindowEnabled(Window());
 }
 
 bool TControl::SetEnabled(bool enabled) {
-  if (!Handle()) return false;
-  EnableWindow(Handle(), enabled);
+  if (!HandleAllocated()) {
+    enabled_ = enabled;
+    return deferred_;
+  }
+  EnableWindow(Window(), enabled);
   return true;
 }
 
@@ -218,35 +265,42 @@ void TControl::HintChanged() {
 
 int TControl::TabOrder() const {
   if (!Handle() || !InTabList()) return -1;
-  const std::vector<HWND> list = TabList(GetParent(Handle()), KnownControls());
-  const auto found = std::find(list.begin(), list.end(), Handle());
+  const std::vector<HWND> list = TabList(GetParent(Window()), KnownControls());
+  const auto found = std::find(list.begin(), list.end(), Window());
   return found == list.end() ? -1 : static_cast<int>(found - list.begin());
 }
 
 bool TControl::SetTabOrder(int order) {
   if (!Handle() || !InTabList()) return false;
-  std::vector<HWND> list = TabList(GetParent(Handle()), KnownControls());
-  const auto now = std::find(list.begin(), list.end(), Handle());
+  std::vector<HWND> list = TabList(GetParent(Window()), KnownControls());
+  const auto now = std::find(list.begin(), list.end(), Window());
   const int current = now == list.end() ? -1 : static_cast<int>(now - list.begin());
-  std::erase(list, Handle());
+  std::erase(list, Window());
   const int place = std::clamp(order, 0, static_cast<int>(list.size()));
   // Already there: the list would come out as it is.
   if (current == place) return true;
   // The window goes right after the one that precedes it in the new order.
   const HWND after = place == 0 ? HWND_TOP : list[static_cast<size_t>(place) - 1];
-  return SetWindowPos(Handle(), after, 0, 0, 0, 0,
+  return SetWindowPos(Window(), after, 0, 0, 0, 0,
                       SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 bool TControl::TabStop() const noexcept {
-  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & WS_TABSTOP);
+  if (!HandleAllocated()) {
+    if (!deferred_) return false;
+    return tabStop_ >= 0 ? tabStop_ == 1 : (CreateParams().style & WS_TABSTOP) != 0;
+  }
+  return GetWindowLongW(Window(), GWL_STYLE) & WS_TABSTOP;
 }
 
 bool TControl::SetTabStop(bool tabStop) {
-  if (!Handle()) return false;
-  LONG style = GetWindowLongW(Handle(), GWL_STYLE);
+  if (!HandleAllocated()) {
+    tabStop_ = tabStop ? 1 : 0;
+    return deferred_;
+  }
+  LONG style = GetWindowLongW(Window(), GWL_STYLE);
   style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
-  SetWindowLongW(Handle(), GWL_STYLE, style);
+  SetWindowLongW(Window(), GWL_STYLE, style);
   return true;
 }
 
@@ -288,7 +342,7 @@ HBRUSH TControl::BackgroundBrush() const {
 
 LRESULT TControl::EraseBackground(HDC dc) {
   RECT client{};
-  GetClientRect(Handle(), &client);
+  GetClientRect(Window(), &client);
   FillRect(dc, &client, BackgroundBrush());
   return 1;
 }
@@ -300,8 +354,8 @@ HBRUSH TControl::ColorBrush(HDC dc) {
 }
 
 void TControl::ApplyFont() {
-  if (Handle()) {
-    SendMessageW(Handle(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+  if (HandleAllocated()) {
+    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
     FontChanged();
   }
   if (!form_) return;
@@ -317,20 +371,20 @@ void TControl::ApplyFont() {
 void TControl::FontChanged() {}
 
 bool TControl::SetFocus() {
-  return Handle() && ::SetFocus(Handle()) != nullptr;
+  return Handle() && ::SetFocus(Window()) != nullptr;
 }
 
 bool TControl::Focused() const noexcept {
-  return Handle() && GetFocus() == Handle();
+  return HandleAllocated() && GetFocus() == handle_.get();
 }
 
 void TControl::Invalidate() {
-  if (Handle()) InvalidateRect(Handle(), nullptr, TRUE);
+  if (HandleAllocated()) InvalidateRect(handle_.get(), nullptr, TRUE);
 }
 
 LRESULT TControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (subclassed_) return DefSubclassProc(Handle(), message, wParam, lParam);
-  return DefWindowProcW(Handle(), message, wParam, lParam);
+  if (subclassed_) return DefSubclassProc(handle_.get(), message, wParam, lParam);
+  return DefWindowProcW(handle_.get(), message, wParam, lParam);
 }
 
 bool TControl::Reflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
@@ -364,7 +418,7 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     break;
   case WM_SETCURSOR:
-    if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == Handle() &&
+    if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == Window() &&
         LOWORD(lParam) == HTCLIENT) {
       ::SetCursor(LoadCursorW(nullptr, cursor_ == crHandPoint ? IDC_HAND : IDC_ARROW));
       return TRUE;
@@ -375,7 +429,7 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       from = reinterpret_cast<HWND>(lParam);
     break;
   }
-  if (from && from != Handle()) {
+  if (from && from != Window()) {
     if (TControl* child = FromHandle(from)) {
       LRESULT result = 0;
       if (child->Reflected(message, wParam, lParam, result)) return result;

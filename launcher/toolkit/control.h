@@ -9,6 +9,12 @@
 //   };
 //   CreateControls(rows);
 //
+// A control's window is made when it is first needed: when its form is shown
+// or its handle is asked for. Until then the object keeps the control's
+// properties, and its getters and setters work on them. A form makes the
+// windows of all its controls at once, in the order of its rows, so that the
+// tab order is the rows' order.
+//
 // Every message reaches the object through one dispatch point that catches
 // all exceptions and shows them in the standard error box.
 #pragma once
@@ -40,7 +46,13 @@ public:
   TControl& operator=(const TControl&) = delete;
   virtual ~TControl();
 
-  HWND Handle() const noexcept { return handle_.get(); }
+  // The window; asking for it makes the form's windows when they are not made
+  // yet. Null for a control that belongs to no form.
+  // A form's handle makes its controls' windows too.
+  HWND Handle() const;
+  bool HandleAllocated() const noexcept { return handle_.get() != nullptr; }
+  // The window if it is made, without making it: the toolkit's own way in.
+  HWND Window() const noexcept { return handle_.get(); }
   const std::string& Name() const noexcept { return name_; }
   int Id() const noexcept { return id_; }
   TControl* Parent() const noexcept { return parent_; }
@@ -155,7 +167,8 @@ protected:
   void ApplyFont();
   virtual void FontChanged();
 
-  // Creates the window as a child of `parent` (the form for a top-level row).
+  // Makes the control a child of `parent` (the form for a top-level row); its
+  // window follows when first needed.
   void Create(TForm& form, TControl& parent, const TControlRow& row);
   void CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
                       DWORD exStyle, HWND owner, const RECT& outer);
@@ -166,6 +179,9 @@ private:
   friend class TForm;
   friend struct TDispatch;
 
+  // The one place a child control's window is made, from the properties the
+  // object holds.
+  void MakeWindow();
   void Bind(HWND window) noexcept;
   void Unbind() noexcept;
   void HintChanged();
@@ -173,7 +189,14 @@ private:
   std::span<TControl* const> KnownControls() const noexcept;
 
   TWindowHandle handle_;
+  bool deferred_ = false; // created in a form, window not made yet
   bool subclassed_ = false;
+  // The properties the window holds once made.
+  std::string caption_;
+  RECT bounds_{};
+  bool visible_ = true;
+  bool enabled_ = true;
+  int tabStop_ = -1; // -1: as the control's kind has it
   std::string name_;
   int id_ = 0;
   TControl* parent_ = nullptr;

@@ -30,19 +30,19 @@ void TForm::Command(int id, int code, HWND control) {
     return;
   }
   TControl* target = id == IDOK && defaultButton_ ? defaultButton_ : ControlById(id);
-  if (target && target->Handle() && target->Enabled()) {
+  if (target && target->Window() && target->Enabled()) {
     LRESULT result = 0;
     target->Reflected(WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
-                      reinterpret_cast<LPARAM>(target->Handle()), result);
+                      reinterpret_cast<LPARAM>(target->Window()), result);
   }
 }
 
 LRESULT TForm::DefaultButtonId() const {
   // Like a dialog: a focused push button is the one Enter presses.
   const HWND focus = GetFocus();
-  if (focus && IsChild(Handle(), focus) && IsPushButton(focus))
+  if (focus && IsChild(Window(), focus) && IsPushButton(focus))
     return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
-  if (defaultButton_ && defaultButton_->Handle())
+  if (defaultButton_ && defaultButton_->Window())
     return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
   return 0;
 }
@@ -50,13 +50,13 @@ LRESULT TForm::DefaultButtonId() const {
 bool TForm::KeepFocus(bool activated) {
   if (!activated) {
     const HWND focus = GetFocus();
-    if (focus && IsChild(Handle(), focus)) lastFocus_ = focus;
+    if (focus && IsChild(Window(), focus)) lastFocus_ = focus;
     return false;
   }
   HWND focus = lastFocus_;
-  if (!focus || !IsWindow(focus) || !IsChild(Handle(), focus) || !IsWindowVisible(focus) ||
+  if (!focus || !IsWindow(focus) || !IsChild(Window(), focus) || !IsWindowVisible(focus) ||
       !IsWindowEnabled(focus))
-    focus = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    focus = GetNextDlgTabItem(Window(), nullptr, FALSE);
   if (!focus) return false;
   ::SetFocus(focus);
   return true;

@@ -2,7 +2,8 @@
 // back. The other common dialogs follow the same shape.
 #pragma once
 
-#include <filesystem>
+#include "core/path.h"
+
 #include <string>
 #include <vector>
 
@@ -15,7 +16,7 @@ struct TOpenDialog {
   std::string Title;
   std::vector<TFileFilter> Filter; // in the order offered
   int FilterIndex = 1;             // 1-based; the one selected at opening
-  std::filesystem::path InitialDir;
+  TPath InitialDir;
   // In: the name to suggest; out: the chosen file's full path.
   std::string FileName;
 

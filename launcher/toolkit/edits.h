@@ -2,9 +2,10 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "core/path.h"
 
-#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -57,6 +58,7 @@ protected:
 
 private:
   TEdit* edit_ = nullptr;
+  std::optional<int> position_;
   int min_ = 0;
   int max_ = 100;
 };
@@ -72,7 +74,7 @@ public:
   void SetText(std::string_view text);
   // Replaces the whole content with the file's lines (code page 932 text).
   // Throws EToolkitError when the file cannot be read.
-  void LoadFromFile(const std::filesystem::path& path);
+  void LoadFromFile(const TPath& path);
   bool ReadOnly() const noexcept;
   bool SetReadOnly(bool readOnly);
 

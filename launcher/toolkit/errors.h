@@ -1,12 +1,13 @@
 // The toolkit's own error: a message text in code page 932.
 #pragma once
 
-#include <stdexcept>
+#include "core/error.h"
+
 #include <string>
 
-class EToolkitError : public std::runtime_error {
+class EToolkitError : public TError {
 public:
-  using std::runtime_error::runtime_error;
+  using TError::TError;
 };
 
 // Throws EToolkitError with `what` followed by the system's text for the

@@ -40,6 +40,17 @@ bool RewriteInPlace(const std::wstring& file, std::string_view bytes) {
          FlushFileBuffers(handle.get()) && CloseFile(handle);
 }
 
+// The number's decimal digits, widened. The library's wide number text goes
+// through the C library's wide formatted output, which nothing else needs.
+std::wstring WideDigits(DWORD value) {
+  std::wstring digits;
+  do {
+    digits.insert(digits.begin(), static_cast<wchar_t>(L'0' + value % 10));
+    value /= 10;
+  } while (value != 0);
+  return digits;
+}
+
 // A new file beside the target whose name no other file has; an invalid handle
 // when the folder takes no new file.
 TFileHandle CreateTemporary(const std::wstring& file, std::wstring& name) {
@@ -47,9 +58,7 @@ TFileHandle CreateTemporary(const std::wstring& file, std::wstring& name) {
   for (DWORD attempt = 0; attempt < 64; ++attempt) {
     // A short name of its own: one made by adding to a long menu file name
     // could be too long for the file system.
-    name = (std::filesystem::path(file).parent_path() /
-            (L"~vornel." + std::to_wstring(seed + attempt) + L".tmp"))
-               .native();
+    name = (TPath(file).Folder() / (L"~vornel." + WideDigits(seed + attempt) + L".tmp")).native();
     TFileHandle handle = Opened(CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (handle || GetLastError() != ERROR_FILE_EXISTS) return handle;
@@ -59,7 +68,7 @@ TFileHandle CreateTemporary(const std::wstring& file, std::wstring& name) {
 
 } // namespace
 
-TFileContent ReadWholeFile(const std::filesystem::path& file) {
+TFileContent ReadWholeFile(const TPath& file) {
   TFileContent content;
   TFileHandle handle = Opened(CreateFileW(file.c_str(), GENERIC_READ,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -98,7 +107,7 @@ TFileContent ReadWholeFile(const std::filesystem::path& file) {
   return content;
 }
 
-bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+bool ReplaceWholeFile(const TPath& file, std::string_view bytes) {
   const std::wstring target = file.native();
   const DWORD attributes = GetFileAttributesW(target.c_str());
   const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
@@ -130,14 +139,14 @@ bool ReplaceWholeFile(const std::filesystem::path& file, std::string_view bytes)
   return done;
 }
 
-std::uint32_t ReadFileAttributes(const std::filesystem::path& file) {
+std::uint32_t ReadFileAttributes(const TPath& file) {
   return GetFileAttributesW(file.c_str());
 }
 
-std::string PathToCp932(const std::filesystem::path& path) {
+std::string PathToCp932(const TPath& path) {
   return TextFromPath(path);
 }
 
-std::filesystem::path Cp932ToPath(std::string_view text) {
+TPath Cp932ToPath(std::string_view text) {
   return PathFromText(text);
 }

@@ -1,6 +1,7 @@
 // Texts that must not wrap or be cut, kept within their control's bounds
 // whatever the width of the font the system substitutes.
 #include "toolkit/control.h"
+#include "toolkit/text.h"
 
 #include "toolkit/dpi.h"
 
@@ -24,13 +25,14 @@ int TextWidth(HWND window, HFONT font, const std::wstring& text) {
 } // namespace
 
 void TControl::FitTextToWidth(int room) {
-  if (!Handle()) return;
+  if (!form_) return;
   SetParentFont(true);
-  const int length = GetWindowTextLengthW(Handle());
-  std::wstring text(static_cast<std::size_t>(length) + 1, L'\0');
-  text.resize(static_cast<std::size_t>(GetWindowTextW(Handle(), text.data(), length + 1)));
+  const std::wstring text = Widen(Caption());
+  // Measured on the screen before the window is made: the same font measures
+  // the same there.
+  const HWND window = handle_.get();
   int height = Font().Height();
   while (height < kSmallestHeight &&
-         TextWidth(Handle(), Font().Handle(), text) > ScaleToDpi(room, Dpi()))
+         TextWidth(window, Font().Handle(), text) > ScaleToDpi(room, Dpi()))
     Font().SetHeight(++height);
 }

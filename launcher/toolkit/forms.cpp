@@ -77,7 +77,7 @@ TForm::TForm(const TFormDesign& design)
   const DWORD style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
   DWORD exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
   TForm* main = Application.MainForm();
-  const HWND owner = main && main != this ? main->Handle() : nullptr;
+  const HWND owner = main && main != this ? main->Window() : nullptr;
   if (!owner) exStyle |= WS_EX_APPWINDOW;
   RECT outer = OuterRect(design.clientWidth, design.clientHeight, style, exStyle, dpi_);
   OffsetRect(&outer, ScaleToDpi(design.left, dpi_) - outer.left,
@@ -93,12 +93,12 @@ TForm::TForm(const TFormDesign& design)
   // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
   // WM_NCCREATE), so a designed size beyond them is applied once more.
   // A per-monitor aware window may open on a monitor of another DPI.
-  if (const int dpi = WindowDpi(Handle()); dpi != dpi_) {
+  if (const int dpi = WindowDpi(Window()); dpi != dpi_) {
     dpi_ = dpi;
     font.SetDpi(dpi_);
   }
   if (ClientWidth() != design.clientWidth || ClientHeight() != design.clientHeight)
-    SetClientSize(Handle(), design.clientWidth, design.clientHeight, dpi_);
+    SetClientSize(Window(), design.clientWidth, design.clientHeight, dpi_);
   font.OnChange = [this] { ApplyFont(); };
   icon_.OnChange = [this] { ShowIcon(); };
   ShowIcon();
@@ -126,6 +126,26 @@ void TForm::CreateControls(std::span<const TControlRow> rows) {
   }
 }
 
+void TForm::MakeControlWindows() {
+  if (controlsMade_) return;
+  controlsMade_ = true;
+  // By index: a control's window may add controls of its own.
+  for (std::size_t i = 0; i < controls_.size(); ++i)
+    controls_[i]->MakeWindow();
+}
+
+bool TForm::MakeNextControlWindow() {
+  if (controlsMade_) return false;
+  for (TControl* control : controls_) {
+    if (control->deferred_) {
+      control->MakeWindow();
+      return true;
+    }
+  }
+  controlsMade_ = true;
+  return false;
+}
+
 TControl* TForm::ControlById(int id) const noexcept {
   const auto found =
       std::find_if(controls_.begin(), controls_.end(), [id](TControl* c) { return c->Id() == id; });
@@ -145,22 +165,22 @@ void TForm::FontChanged() {
 
 int TForm::ClientWidth() const noexcept {
   RECT rect{};
-  if (Handle()) GetClientRect(Handle(), &rect);
+  if (Window()) GetClientRect(Window(), &rect);
   return UnscaleFromDpi(rect.right, dpi_);
 }
 
 int TForm::ClientHeight() const noexcept {
   RECT rect{};
-  if (Handle()) GetClientRect(Handle(), &rect);
+  if (Window()) GetClientRect(Window(), &rect);
   return UnscaleFromDpi(rect.bottom, dpi_);
 }
 
 bool TForm::SetClientWidth(int width) {
-  return SetClientSize(Handle(), width, ClientHeight(), dpi_);
+  return SetClientSize(Window(), width, ClientHeight(), dpi_);
 }
 
 bool TForm::SetClientHeight(int height) {
-  return SetClientSize(Handle(), ClientWidth(), height, dpi_);
+  return SetClientSize(Window(), ClientWidth(), height, dpi_);
 }
 
 void TForm::DpiChanged(int dpi, const RECT& suggested) {
@@ -173,17 +193,17 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
   for (const TControl* control : controls_)
     bounds.push_back(control->DesignBounds());
   dpi_ = dpi;
-  const RECT outer = OuterRect(Handle(), width, height, dpi_);
-  SetWindowPos(Handle(), nullptr, suggested.left, suggested.top, outer.right - outer.left,
+  const RECT outer = OuterRect(Window(), width, height, dpi_);
+  SetWindowPos(Window(), nullptr, suggested.left, suggested.top, outer.right - outer.left,
                outer.bottom - outer.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   // A system that keeps the frame of another DPI (Wine draws every frame at
   // the system's) leaves the client area off by the frame's difference.
   RECT client{};
-  GetClientRect(Handle(), &client);
+  GetClientRect(Window(), &client);
   const int dx = ScaleToDpi(width, dpi_) - client.right;
   const int dy = ScaleToDpi(height, dpi_) - client.bottom;
   if (dx || dy)
-    SetWindowPos(Handle(), nullptr, 0, 0, outer.right - outer.left + dx,
+    SetWindowPos(Window(), nullptr, 0, 0, outer.right - outer.left + dx,
                  outer.bottom - outer.top + dy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   for (std::size_t i = 0; i < controls_.size(); ++i) {
@@ -208,7 +228,7 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
 bool TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return true;
   borderStyle_ = style;
-  const HWND window = Handle();
+  const HWND window = Window();
   if (!window) return false;
   RECT outer{};
   GetWindowRect(window, &outer);
@@ -225,7 +245,7 @@ bool TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TForm::ShowIcon() {
-  if (!Handle()) return;
+  if (!Window()) return;
   const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
   HICON big = icon, small = icon;
   if (dpi_ != kDesignDpi && icon) {
@@ -242,8 +262,8 @@ void TForm::ShowIcon() {
     if (bigIcon_) big = bigIcon_.get();
     if (smallIcon_) small = smallIcon_.get();
   }
-  SendMessageW(Handle(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageW(Handle(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
 }
 
 TCanvas& TForm::Canvas() {
@@ -256,29 +276,30 @@ void TForm::PlaceOnScreen() {
   placed_ = true;
   if (position_ != poScreenCenter) return;
   RECT outer{};
-  GetWindowRect(Handle(), &outer);
+  GetWindowRect(Window(), &outer);
   const int width = outer.right - outer.left;
   const int height = outer.bottom - outer.top;
   const int left = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
   const int top = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-  SetWindowPos(Handle(), nullptr, left, top, 0, 0,
+  SetWindowPos(Window(), nullptr, left, top, 0, 0,
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 bool TForm::SetVisible(bool visible) {
-  if (!Handle()) return false;
+  if (!Window()) return false;
   if (visible == Visible()) return true;
   if (visible) {
+    MakeControlWindows();
     if (OnShow) OnShow();
     PlaceOnScreen();
-    ShowWindow(Handle(), SW_SHOWNORMAL);
-    SetForegroundWindow(Handle());
+    ShowWindow(Window(), SW_SHOWNORMAL);
+    SetForegroundWindow(Window());
   } else {
     // A failing hide handler is reported; the form still hides.
     Guarded([this] {
       if (OnHide) OnHide();
     });
-    ShowWindow(Handle(), SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
   }
   return true;
 }
@@ -297,7 +318,7 @@ void TForm::Close() {
     return;
   }
   if (action == caMinimize)
-    ShowWindow(Handle(), SW_MINIMIZE);
+    ShowWindow(Window(), SW_MINIMIZE);
   else
     Hide();
 }
@@ -316,7 +337,7 @@ void TForm::DoDestroy() noexcept {
 
 std::exception_ptr TForm::PaintOn(HDC dc) {
   RECT client{};
-  GetClientRect(Handle(), &client);
+  GetClientRect(Window(), &client);
   std::exception_ptr error;
   canvas_.emplace(dc, client, dpi_);
   try {
@@ -330,11 +351,11 @@ std::exception_ptr TForm::PaintOn(HDC dc) {
 
 void TForm::Paint() {
   PAINTSTRUCT paint{};
-  const HDC dc = BeginPaint(Handle(), &paint);
+  const HDC dc = BeginPaint(Window(), &paint);
   // The error box must not open while the paint is still pending, or it
   // would ask for the same paint again: the error waits until EndPaint.
   const std::exception_ptr error = PaintOn(dc);
-  EndPaint(Handle(), &paint);
+  EndPaint(Window(), &paint);
   if (error) std::rethrow_exception(error);
 }
 
@@ -344,7 +365,7 @@ void TForm::ContextMenu(LPARAM lParam) {
   if (point.x == -1 && point.y == -1) {
     // From the keyboard: at the client area's top-left corner.
     point = {0, 0};
-    ClientToScreen(Handle(), &point);
+    ClientToScreen(Window(), &point);
   }
   popupMenu_->Popup(*this, point.x, point.y);
 }

@@ -147,6 +147,10 @@ private:
   bool KeepFocus(bool activated);
 
   void RemoveControl(TControl& control) noexcept;
+  // Makes the windows of the controls that have none yet, in the rows' order.
+  void MakeControlWindows();
+  // Makes the first control window not made yet; false when all are made.
+  bool MakeNextControlWindow();
   void ShowIcon();
   // WM_DPICHANGED: the window and its controls laid out again at `dpi`, the
   // window placed at the system's suggested rectangle.
@@ -169,6 +173,7 @@ private:
   TPopupMenu* popupMenu_ = nullptr;
   std::optional<TCanvas> canvas_;
   std::vector<TControl*> controls_;
+  bool controlsMade_ = false;
   TButton* defaultButton_ = nullptr;
   TButton* cancelButton_ = nullptr;
   TWindowHandle toolTip_;

@@ -2,9 +2,9 @@
 #pragma once
 
 #include "toolkit/handles.h"
+#include "core/path.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -111,7 +111,7 @@ public:
 
   void Assign(const TBitmap& other);
   // Throws EToolkitError when the file is missing, unreadable or no bitmap.
-  void LoadFromFile(const std::filesystem::path& path);
+  void LoadFromFile(const TPath& path);
   // A bitmap resource of a module (the program's own pictures); throws when
   // it is missing.
   void LoadFromResource(HINSTANCE module, int id);
@@ -145,7 +145,7 @@ public:
 
   void Assign(const TIcon& other);
   // Throws EToolkitError when the file is missing, unreadable or no icon.
-  void LoadFromFile(const std::filesystem::path& path);
+  void LoadFromFile(const TPath& path);
   // An icon resource of a module; false when it is missing.
   bool LoadFromResource(HINSTANCE module, const wchar_t* name);
   void Clear() noexcept;

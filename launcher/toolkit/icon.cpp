@@ -28,7 +28,7 @@ void TIcon::Assign(const TIcon& other) {
   Take(copy);
 }
 
-void TIcon::LoadFromFile(const std::filesystem::path& path) {
+void TIcon::LoadFromFile(const TPath& path) {
   const auto icon = static_cast<HICON>(
       LoadImageW(nullptr, path.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
   if (!icon) ThrowLastError(QuotedPath(path) + " はｱｲｺﾝとして読み込めません");

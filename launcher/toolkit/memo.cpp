@@ -36,10 +36,10 @@ TControl::TCreateParams TMemo::CreateParams() const {
 }
 
 void TMemo::SetText(std::string_view text) {
-  if (Handle()) SetWindowTextW(Handle(), Widen(WithCrLf(text)).c_str());
+  SetCaption(WithCrLf(text));
 }
 
-void TMemo::LoadFromFile(const std::filesystem::path& path) {
+void TMemo::LoadFromFile(const TPath& path) {
   const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (opened == INVALID_HANDLE_VALUE) ThrowLastError(QuotedPath(path));

@@ -32,11 +32,11 @@ bool TPopupMenu::Popup(TForm& owner, int screenX, int screenY) {
   }
   // The menu closes properly on a click elsewhere only when its owner is in
   // the foreground.
-  SetForegroundWindow(owner.Handle());
+  SetForegroundWindow(owner.Window());
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
-                     screenX, screenY, 0, owner.Handle(), nullptr));
-  PostMessageW(owner.Handle(), WM_NULL, 0, 0);
+                     screenX, screenY, 0, owner.Window(), nullptr));
+  PostMessageW(owner.Window(), WM_NULL, 0, 0);
   menu.reset();
   if (chosen <= 0 || static_cast<size_t>(chosen) > items_.size()) return false;
   items_[static_cast<size_t>(chosen) - 1]->Click();

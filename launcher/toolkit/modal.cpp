@@ -8,15 +8,15 @@
 #include <vector>
 
 TModalResult TForm::ShowModal() {
-  if (!Handle()) throw EToolkitError("ShowModal: the form has no window");
+  if (!Window()) throw EToolkitError("ShowModal: the form has no window");
   if (modal_ || Visible()) throw EToolkitError("ShowModal: the form is already shown");
   const HWND owner = Application.ActiveWindow();
-  if (owner && owner != Handle())
-    SetWindowLongPtrW(Handle(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  if (owner && owner != Window())
+    SetWindowLongPtrW(Window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
   // Every other enabled form takes no input while this one is shown.
   std::vector<HWND> disabled;
   for (TForm* form : Application.Forms()) {
-    const HWND window = form->Handle();
+    const HWND window = form->Window();
     if (form != this && window && IsWindowVisible(window) && IsWindowEnabled(window)) {
       EnableWindow(window, FALSE);
       disabled.push_back(window);
@@ -40,7 +40,7 @@ TModalResult TForm::ShowModal() {
   } catch (...) {
     enableOthers();
     modal_ = false;
-    ShowWindow(Handle(), SW_HIDE);
+    ShowWindow(Window(), SW_HIDE);
     throw;
   }
   // The owner comes back before this one hides, so it gets the activation.

@@ -71,7 +71,7 @@ void TPageControl::RemovePage(TTabSheet& page) noexcept {
   const int index = IndexOf(page);
   if (index < 0) return;
   pages_.erase(pages_.begin() + index);
-  if (Handle()) TabCtrl_DeleteItem(Handle(), index);
+  if (HandleAllocated()) TabCtrl_DeleteItem(Window(), index);
   if (active_ == &page) {
     active_ = nullptr;
     if (!pages_.empty()) SetActivePage(*pages_[std::min<std::size_t>(index, pages_.size() - 1)]);
@@ -128,7 +128,7 @@ void TTabSheet::SetClientControl(TControl& control) {
 }
 
 void TTabSheet::FillClient() {
-  if (!client_ || !Handle()) return;
+  if (!client_ || !HandleAllocated()) return;
   RECT rect{};
   GetClientRect(Handle(), &rect);
   client_->PlaceWindow(rect);
@@ -152,7 +152,7 @@ LRESULT TTabSheet::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
       TCITEMW item{};
       item.mask = TCIF_TEXT;
       item.pszText = const_cast<wchar_t*>(reinterpret_cast<const wchar_t*>(lParam));
-      TabCtrl_SetItem(pageControl_->Handle(), index, &item);
+      TabCtrl_SetItem(pageControl_->Window(), index, &item);
       // A longer text may wrap the tabs into another row.
       pageControl_->PlacePages();
     }

@@ -4,16 +4,16 @@ LRESULT TPaintedControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
   case WM_PAINT: {
     PAINTSTRUCT paint{};
-    const HDC dc = BeginPaint(Handle(), &paint);
+    const HDC dc = BeginPaint(Window(), &paint);
     RECT client{};
-    GetClientRect(Handle(), &client);
+    GetClientRect(Window(), &client);
     PaintClient(dc, client);
-    EndPaint(Handle(), &paint);
+    EndPaint(Window(), &paint);
     return 0;
   }
   case WM_PRINTCLIENT: {
     RECT client{};
-    GetClientRect(Handle(), &client);
+    GetClientRect(Window(), &client);
     PaintClient(reinterpret_cast<HDC>(wParam), client);
     return 0;
   }

@@ -37,14 +37,14 @@ void TRadioGroup::SetColumns(int columns) {
 
 void TRadioGroup::BuildButtons() {
   buttons_.clear();
-  if (!Handle()) return;
+  if (!HandleAllocated()) return; // the window's making builds them
   const HFONT font = Font().Handle();
   for (size_t i = 0; i < items_.size(); ++i) {
     const std::wstring caption = Widen(items_[i]);
     // The first button opens the group: Tab reaches it, the arrows move on.
     const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON |
                         (i == 0 ? WS_GROUP | WS_TABSTOP : 0) | (Enabled() ? 0 : WS_DISABLED);
-    TWindowHandle button(CreateWindowExW(0, L"BUTTON", caption.c_str(), style, 0, 0, 0, 0, Handle(),
+    TWindowHandle button(CreateWindowExW(0, L"BUTTON", caption.c_str(), style, 0, 0, 0, 0, Window(),
                                          reinterpret_cast<HMENU>(i + 1), GetModuleHandleW(nullptr),
                                          nullptr));
     if (!button) ThrowLastError("CreateWindowEx " + Name());
@@ -56,9 +56,9 @@ void TRadioGroup::BuildButtons() {
 }
 
 void TRadioGroup::Arrange() {
-  if (!Handle() || buttons_.empty()) return;
+  if (!HandleAllocated() || buttons_.empty()) return;
   RECT client{};
-  GetClientRect(Handle(), &client);
+  GetClientRect(Window(), &client);
   const int count = static_cast<int>(buttons_.size());
   const int rows = (count + columns_ - 1) / columns_;
   const int margin = ScaleToDpi(kMargin, Dpi()), captionRoom = ScaleToDpi(kCaptionRoom, Dpi());

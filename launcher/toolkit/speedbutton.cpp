@@ -33,7 +33,7 @@ LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_LBUTTONDOWN:
   case WM_LBUTTONDBLCLK:
     // No SetFocus: the focus stays where it was (the list beside it).
-    SetCapture(Handle());
+    SetCapture(Window());
     tracking_ = true;
     pressed_ = true;
     Invalidate();
@@ -41,7 +41,7 @@ LRESULT TSpeedButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_MOUSEMOVE:
     if (tracking_) {
       RECT rect{};
-      GetClientRect(Handle(), &rect);
+      GetClientRect(Window(), &rect);
       const POINT point{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
       const bool inside = PtInRect(&rect, point);
       if (inside != pressed_) {

@@ -28,11 +28,11 @@ std::string Narrow(std::wstring_view text) {
   return narrow;
 }
 
-std::string TextFromPath(const std::filesystem::path& path) {
+std::string TextFromPath(const TPath& path) {
   return Narrow(path.native());
 }
 
-std::string QuotedPath(const std::filesystem::path& path) {
+std::string QuotedPath(const TPath& path) {
   std::string quoted(1, '\'');
   quoted += TextFromPath(path);
   quoted += '\'';

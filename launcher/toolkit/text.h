@@ -4,7 +4,8 @@
 // changes what a Japanese text shows.
 #pragma once
 
-#include <filesystem>
+#include "core/path.h"
+
 #include <string>
 #include <string_view>
 
@@ -12,10 +13,10 @@ std::wstring Widen(std::string_view text);
 std::string Narrow(std::wstring_view text);
 
 // Paths built from texts (a field's contents, a stored menu entry) and back.
-std::filesystem::path PathFromText(std::string_view text);
-std::string TextFromPath(const std::filesystem::path& path);
+TPath PathFromText(std::string_view text);
+std::string TextFromPath(const TPath& path);
 // The path between single quotes, as error messages name a file.
-std::string QuotedPath(const std::filesystem::path& path);
+std::string QuotedPath(const TPath& path);
 
 // The system's message for an error code, without its trailing line break;
 // empty when the system has none.

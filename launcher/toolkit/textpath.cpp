@@ -2,6 +2,6 @@
 // path machinery, which a program that only converts texts does without.
 #include "toolkit/text.h"
 
-std::filesystem::path PathFromText(std::string_view text) {
+TPath PathFromText(std::string_view text) {
   return Widen(text);
 }

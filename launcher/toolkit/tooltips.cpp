@@ -9,11 +9,11 @@
 #include <commctrl.h>
 
 void TForm::UpdateHint(TControl& control) {
-  if (!Handle() || !control.Handle()) return;
+  if (!Window() || !control.Handle()) return; // a tool names its window
   if (!toolTip_) {
     toolTip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Handle(), nullptr,
+                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr,
                                    GetModuleHandleW(nullptr), nullptr));
     if (!toolTip_) ThrowLastError("CreateWindowEx tooltips");
     SendMessageW(toolTip_.get(), TTM_ACTIVATE, TRUE, 0);
@@ -22,8 +22,8 @@ void TForm::UpdateHint(TControl& control) {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+  tool.hwnd = Window();
+  tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
   tool.lpszText = text.data();
   const HWND tips = toolTip_.get();
   const LPARAM info = reinterpret_cast<LPARAM>(&tool);
@@ -40,10 +40,10 @@ void TForm::UpdateHint(TControl& control) {
 }
 
 void TForm::RemoveHint(TControl& control) noexcept {
-  if (!toolTip_ || !control.Handle()) return;
+  if (!toolTip_ || !control.HandleAllocated()) return;
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+  tool.hwnd = Window();
+  tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
   SendMessageW(toolTip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }

@@ -523,7 +523,7 @@ TEST_F(LauncherWithDialog, OkAppliesEveryChangeToTheButtonsAndTheMenuFileAtClose
 TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnded) {
   TForm3& d = *dialog_;
   // The launcher's program folder is the test's folder.
-  const std::filesystem::path program = launcher_->ProgramFolder();
+  const std::filesystem::path program = launcher_->ProgramFolder().native();
   const std::filesystem::path below = Folder() / L"ツール";
   const std::filesystem::path elsewhere =
       Folder().parent_path() / (Folder().filename().native() + L"-other");
@@ -539,25 +539,25 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   TModalScript script;
   script
       .Do([&] {
-        startDir = d.OpenDialog1.InitialDir;
+        startDir = d.OpenDialog1.InitialDir.native();
         Click(H(d.Button1));
       })
       .Then(ChooseFile(inside, &seen))
       .Do([&] {
         fieldInside = ShownText(H(d.Edit6));
-        afterInside = d.OpenDialog1.InitialDir;
+        afterInside = d.OpenDialog1.InitialDir.native();
         Click(H(d.Button1));
       })
       .Then(ChooseFile(outside))
       .Do([&] {
         fieldOutside = ShownText(H(d.Edit6));
-        afterOutside = d.OpenDialog1.InitialDir;
+        afterOutside = d.OpenDialog1.InitialDir.native();
         Click(H(d.Button1));
       })
       .Then(ChooseFile({}))
       .Do([&] {
         fieldCancel = ShownText(H(d.Edit6));
-        afterCancel = d.OpenDialog1.InitialDir;
+        afterCancel = d.OpenDialog1.InitialDir.native();
         Click(H(d.BitBtn1));
       });
   OpenDialog(script);

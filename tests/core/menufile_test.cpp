@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <map>
 #include <string>
 
@@ -252,17 +253,17 @@ public:
   bool FailReads = false, FailReplaces = false;
   int Reads = 0, Replaces = 0;
 
-  TFileContent Read(const std::filesystem::path& file) override {
+  TFileContent Read(const TPath& file) override {
     ++Reads;
     if (FailReads) return {TReadStatus::Failed, {}};
-    const auto it = Files.find(file);
+    const auto it = Files.find(file.native());
     if (it == Files.end()) return {TReadStatus::Missing, {}};
     return {TReadStatus::Ok, it->second};
   }
-  bool Replace(const std::filesystem::path& file, std::string_view bytes) override {
+  bool Replace(const TPath& file, std::string_view bytes) override {
     ++Replaces;
     if (FailReplaces) return false;
-    Files[file] = std::string(bytes);
+    Files[file.native()] = std::string(bytes);
     return true;
   }
 };
@@ -270,7 +271,7 @@ public:
 TEST(MenuFile, LoadReadsOnceAndSaveReplacesOnce) {
   auto store = std::make_shared<TMemoryStore>();
   store->Files["menu.dat"] = "";
-  const TIniFile ini("menu.dat", store);
+  const TIniFile ini(std::filesystem::path("menu.dat"), store);
   TMenuModel model;
   ReadIniFile(model, ini, kApplicationTitle);
   EXPECT_EQ(store->Reads, 1);
@@ -290,7 +291,7 @@ TEST(MenuFile, FailedSaveReportsThePathAndLeavesTheFile) {
     store->Files["menu.dat"] = before;
     store->FailReads = failReads;
     store->FailReplaces = !failReads;
-    const TIniFile ini("menu.dat", store);
+    const TIniFile ini(std::filesystem::path("menu.dat"), store);
     TMenuModel model;
     model.Title = "new";
     try {

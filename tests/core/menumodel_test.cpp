@@ -37,8 +37,8 @@ TEST(MenuModel, EntriesAreNumberedOneTo24) {
   model.Commands[24].Caption = "exit";
   EXPECT_EQ(model.Commands[1].Caption, "first");
   EXPECT_EQ(model.Commands[24].Caption, "exit");
-  EXPECT_THROW(model.Commands[0], std::out_of_range);
-  EXPECT_THROW(model.Commands[25], std::out_of_range);
+  EXPECT_THROW(model.Commands[0], TError);
+  EXPECT_THROW(model.Commands[25], TError);
   // Entries are values: a copy is independent of the original.
   TCommands copy = model.Commands;
   copy[1].Caption = "changed";

@@ -60,14 +60,15 @@ TEST(ProgramRelative, ChosenFileInsideTheFolderIsStoredRelative) {
 }
 
 TEST(ProgramRelative, ResolvingPrefixesTheWholePath) {
-  const path folder = ProgramFolder(kExecutable);
+  const TPath folder = ProgramFolder(kExecutable);
   EXPECT_TRUE(IsProgramRelative(".\\back.bmp"));
   EXPECT_FALSE(IsProgramRelative("./back.bmp"));
   EXPECT_FALSE(IsProgramRelative("back.bmp"));
   EXPECT_FALSE(IsProgramRelative("."));
   EXPECT_EQ(ResolveProgramRelative(".\\back.bmp", folder).native(),
             kFolder + path(".\\back.bmp").native());
-  EXPECT_EQ(ResolveProgramRelative("D:\\pics\\back.bmp", folder), path("D:\\pics\\back.bmp"));
+  EXPECT_EQ(ResolveProgramRelative("D:\\pics\\back.bmp", folder).native(),
+            path("D:\\pics\\back.bmp").native());
   EXPECT_EQ(ResolveProgramRelative("back.bmp", folder), path("back.bmp"));
 }
 
@@ -75,7 +76,7 @@ TEST(ProgramRelative, JapaneseStoredPathsKeepTheirCharacters) {
   // ".\表紙.bmp" in code page 932; on Windows it must come out as the wide
   // characters whatever the system's ANSI code page.
   const std::string stored = ".\\\x95\x5c\x8e\x86.bmp";
-  const path resolved = ResolveProgramRelative(stored, ProgramFolder(kExecutable));
+  const TPath resolved = ResolveProgramRelative(stored, ProgramFolder(kExecutable));
 #ifdef _WIN32
   EXPECT_EQ(resolved.native(), L"C:\\Disc\\.\\\u8868\u7d19.bmp");
 #endif
@@ -83,3 +84,38 @@ TEST(ProgramRelative, JapaneseStoredPathsKeepTheirCharacters) {
 }
 
 } // namespace
+
+// The programs' own path type does what the library's path does for every
+// operation the programs use.
+TEST(PathType, AgreesWithTheLibrarysPath) {
+  const char* cases[] = {"/disc/VORNEL.EXE",
+                         "/disc/",
+                         "VORNEL",
+                         "a/b.c.d",
+                         "a/.profile",
+                         "a/..",
+                         "a/.",
+                         "",
+                         "x.",
+                         "/",
+#ifdef _WIN32
+                         "C:\\Disc\\menu.dat",
+                         "C:menu.dat",
+                         "C:/a\\b.txt",
+                         "\\\\host\\share\\f.ico"
+#endif
+  };
+  for (const char* text : cases) {
+    const path expected(text);
+    const TPath actual(expected.native());
+    path folder = expected;
+    folder.remove_filename();
+    EXPECT_EQ(actual.Folder().native(), folder.native()) << text;
+    EXPECT_EQ(actual.Name(), expected.filename().native()) << text;
+    EXPECT_EQ(actual.Extension(), expected.extension().native()) << text;
+    path replaced = expected;
+    replaced.replace_extension(".dat");
+    EXPECT_EQ(actual.WithExtension(path(".dat").native()).native(), replaced.native()) << text;
+    EXPECT_EQ((actual / path("n.bmp").native()).native(), (expected / "n.bmp").native()) << text;
+  }
+}

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "files.h"
 
 namespace {
@@ -26,15 +28,15 @@ TEST(SaveCondition, FromTheAttributeBits) {
 
 TEST(SaveCondition, AsksTheAttributeReaderForTheMenuFile) {
   TMenuModel model;
-  std::filesystem::path asked;
-  const auto reader = [&asked](const std::filesystem::path& file) {
+  TPath asked;
+  const auto reader = [&asked](const TPath& file) {
     asked = file;
     return std::uint32_t{0x20};
   };
-  EXPECT_TRUE(SaveConditionHolds(model, "menu.dat", reader));
-  EXPECT_EQ(asked, "menu.dat");
+  EXPECT_TRUE(SaveConditionHolds(model, std::filesystem::path("menu.dat"), reader));
+  EXPECT_EQ(asked, std::filesystem::path("menu.dat"));
   model.EditingEnabled = false;
-  EXPECT_FALSE(SaveConditionHolds(model, "menu.dat", reader));
+  EXPECT_FALSE(SaveConditionHolds(model, std::filesystem::path("menu.dat"), reader));
 }
 
 class SaveConditionOnDisk : public testing::Test {

@@ -444,7 +444,7 @@ TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
 }
 
 TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
-  const fs::path inside = Form1->ProgramFolder() / "deform_sub";
+  const fs::path inside = fs::path(Form1->ProgramFolder().native()) / "deform_sub";
   const fs::path outside = fs::temp_directory_path() / "deform_elsewhere";
   for (const fs::path& folder : {inside, outside}) {
     fs::create_directories(folder);

@@ -16,7 +16,7 @@ protected:
                                       std::int32_t show) {
       calls_.push_back("open:" + command + "|" + parameters + "|" + std::to_string(show));
     };
-    Launcher().Services.OpenDocument = [this](const fs::path& document, std::int32_t show) {
+    Launcher().Services.OpenDocument = [this](const TPath& document, std::int32_t show) {
       calls_.push_back("document:" + TextFromPath(document) + "|" + std::to_string(show));
     };
     Launcher().Services.Close = [this] { calls_.push_back("close"); };

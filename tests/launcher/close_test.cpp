@@ -196,7 +196,7 @@ TEST_F(Closing, StartInAFolderThatCannotBeEnteredShowsTheErrorAndBuildsNothing) 
   EXPECT_EQ(ShownText(Window()), "Form1");
 
   int reads = 0;
-  Launcher().Services.ReadAttributes = [&reads](const fs::path&) {
+  Launcher().Services.ReadAttributes = [&reads](const TPath&) {
     ++reads;
     return std::uint32_t{0};
   };

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
@@ -22,7 +23,7 @@ TEST_P(SaveAtClose, RunsOnlyWhenAllowed) {
   const TCloseCase& c = GetParam();
   const std::filesystem::path file = std::filesystem::path("disc") / "Vornel.dat";
   int reads = 0, saves = 0;
-  const TAttributeReader reader = [&](const std::filesystem::path& asked) {
+  const TAttributeReader reader = [&](const TPath& asked) {
     ++reads;
     EXPECT_EQ(asked, file);
     return c.attributes;
@@ -46,10 +47,10 @@ INSTANTIATE_TEST_SUITE_P(Close, SaveAtClose, testing::ValuesIn(kCloseCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SaveAtClose, FailureReachesTheCaller) {
-  const auto writable = [](const std::filesystem::path&) { return std::uint32_t{0}; };
-  EXPECT_THROW(
-      SaveIfAllowed(true, "m.dat", writable, [] { throw std::runtime_error("cannot write"); }),
-      std::runtime_error);
+  const auto writable = [](const TPath&) { return std::uint32_t{0}; };
+  EXPECT_THROW(SaveIfAllowed(true, std::filesystem::path("m.dat"), writable,
+                             [] { throw std::runtime_error("cannot write"); }),
+               std::runtime_error);
 }
 
 } // namespace

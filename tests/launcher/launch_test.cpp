@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 struct TRecorder {
   std::vector<std::string> calls;
   bool answer = true;
-  std::filesystem::path document;
+  TPath document;
   std::int32_t documentShow = -1;
 
   TLaunchServices Services() {
@@ -26,7 +27,7 @@ struct TRecorder {
                            std::int32_t show) {
       calls.push_back("open:" + command + "|" + parameters + "|" + std::to_string(show));
     };
-    services.OpenDocument = [this](const std::filesystem::path& file, std::int32_t show) {
+    services.OpenDocument = [this](const TPath& file, std::int32_t show) {
       calls.push_back("document");
       document = file;
       documentShow = show;

@@ -11,8 +11,8 @@
 class TMemoryStore : public TFileStore {
 public:
   explicit TMemoryStore(std::string bytes) : bytes_(std::move(bytes)) {}
-  TFileContent Read(const std::filesystem::path&) override { return {TReadStatus::Ok, bytes_}; }
-  bool Replace(const std::filesystem::path&, std::string_view bytes) override {
+  TFileContent Read(const TPath&) override { return {TReadStatus::Ok, bytes_}; }
+  bool Replace(const TPath&, std::string_view bytes) override {
     bytes_ = bytes;
     return true;
   }

@@ -286,3 +286,75 @@ TEST_F(FormTest, ShowAndHideRunTheirHandlers) {
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
+  TTwoButtonForm form;
+  EXPECT_FALSE(form.Button1.HandleAllocated());
+  EXPECT_FALSE(form.Button2.HandleAllocated());
+  // Set and read back on the objects alone.
+  EXPECT_TRUE(form.Button1.SetCaption("Later"));
+  EXPECT_TRUE(form.Button1.SetBounds(5, 6, 70, 20));
+  EXPECT_TRUE(form.Button1.SetEnabled(false));
+  EXPECT_TRUE(form.Button2.SetVisible(false));
+  EXPECT_TRUE(form.Button2.SetTabStop(false));
+  EXPECT_EQ(form.Button1.Caption(), "Later");
+  EXPECT_EQ(form.Button1.Left(), 5);
+  EXPECT_EQ(form.Button1.Top(), 6);
+  EXPECT_EQ(form.Button1.Width(), 70);
+  EXPECT_EQ(form.Button1.Height(), 20);
+  EXPECT_FALSE(form.Button1.Enabled());
+  EXPECT_TRUE(form.Button1.Visible());
+  EXPECT_TRUE(form.Button1.TabStop());
+  EXPECT_FALSE(form.Button2.Visible());
+  EXPECT_FALSE(form.Button2.TabStop());
+  EXPECT_FALSE(form.Button1.HandleAllocated());
+
+  // Asking for one handle makes all the form's control windows, in row order.
+  const HWND second = form.Button2.Handle();
+  ASSERT_NE(second, nullptr);
+  ASSERT_TRUE(form.Button1.HandleAllocated());
+  const HWND first = form.Button1.Handle();
+  EXPECT_EQ(GetWindow(form.Handle(), GW_CHILD), first);
+  EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
+  wchar_t text[16] = {};
+  GetWindowTextW(first, text, 16);
+  EXPECT_STREQ(text, L"Later");
+  RECT rect{};
+  GetWindowRect(first, &rect);
+  MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+  EXPECT_EQ(rect.left, 5);
+  EXPECT_EQ(rect.top, 6);
+  EXPECT_EQ(rect.right, 75);
+  EXPECT_EQ(rect.bottom, 26);
+  EXPECT_FALSE(IsWindowEnabled(first));
+  EXPECT_FALSE(GetWindowLongW(second, GWL_STYLE) & WS_VISIBLE);
+  EXPECT_FALSE(GetWindowLongW(second, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_TRUE(GetWindowLongW(first, GWL_STYLE) & WS_TABSTOP);
+  EXPECT_EQ(SendMessageW(first, WM_GETFONT, 0, 0), reinterpret_cast<LRESULT>(form.Button1.Font().Handle()));
+}
+
+TEST_F(FormTest, ShowingAFormMakesItsControlWindowsFirst) {
+  TTwoButtonForm form;
+  bool madeAtShow = false;
+  form.OnShow = [&] {
+    madeAtShow = form.Button1.HandleAllocated() && form.Button2.HandleAllocated();
+  };
+  form.Show();
+  EXPECT_TRUE(madeAtShow) << "the show handler sees the windows";
+}
+
+TEST_F(FormTest, TheIdleMessageLoopMakesAHiddenFormsControlWindows) {
+  TTwoButtonForm form;
+  ASSERT_FALSE(form.Button1.HandleAllocated());
+  // The timer's message ends the wait; until it comes the loop is idle.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, nullptr);
+  Application.HandleMessage();
+  KillTimer(nullptr, timer);
+  EXPECT_TRUE(form.Button1.HandleAllocated());
+  EXPECT_TRUE(form.Button2.HandleAllocated());
+  EXPECT_FALSE(form.Visible());
+}
+
+} // namespace

@@ -61,7 +61,7 @@ TEST(CodePage932, CaptionsReachTheScreenAsUtf16) {
 
 TEST(CodePage932, PathsFromTextsKeepJapaneseNames) {
   for (const TTextCase& text : kTexts) {
-    const std::filesystem::path path = PathFromText(text.bytes);
+    const std::filesystem::path path = PathFromText(text.bytes).native();
     EXPECT_EQ(path.native(), text.wide);
     EXPECT_EQ(TextFromPath(path), text.bytes);
   }
