@@ -204,6 +204,12 @@ bool TControl::SetBounds(int left, int top, int width, int height) {
 }
 
 bool TControl::PlaceWindow(const RECT& place) {
+  // A window not made yet keeps the place in design pixels until it is.
+  if (!HandleAllocated()) {
+    if (!deferred_) return false;
+    bounds_ = UnscaleRect(place, Dpi());
+    return true;
+  }
   // Moving a window to where it is still costs the system a full move.
   const RECT now = BoundsInParent(Window());
   if (EqualRect(&now, &place)) return true;
