@@ -83,8 +83,10 @@ TEST_P(SaveKilled, LeavesTheOldTextOrTheNew) {
   for (int round = 0; round < rounds; ++round) {
     const std::uintmax_t before = SizeOf(file);
     TChild saver(kSaver, file);
-    // Wait for the first completed save, then let it run a while longer.
-    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    // Wait for the first completed save, then let it run a while longer. Each
+    // save flushes the file to disk, which on a machine busy writing can stall
+    // for many seconds: the patience only bounds a saver that never saves.
+    const auto patience = std::chrono::steady_clock::now() + std::chrono::seconds(120);
     while (SizeOf(file) == before) {
       ASSERT_LT(std::chrono::steady_clock::now(), patience) << "the saver never saved";
       std::this_thread::sleep_for(std::chrono::microseconds(200));

@@ -11,7 +11,7 @@ namespace {
 int Run(const std::filesystem::path& file) {
   const TMenuModel models[] = {SaverModel(0), SaverModel(1)};
   const TIniFile ini(file);
-  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+  const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(180);
   for (int i = 0; std::chrono::steady_clock::now() < end; ++i) {
     try {
       WriteIniFile(models[i % 2], ini);
