@@ -123,11 +123,11 @@ void TControl::MakeWindow() {
   const std::wstring caption = Widen(caption_);
   const RECT place = ScaleBounds(bounds_.left, bounds_.top, bounds_.right - bounds_.left,
                                  bounds_.bottom - bounds_.top, Dpi());
-  const HWND window = CreateWindowExW(
-      params.exStyle, params.className, caption.c_str(), style, place.left, place.top,
-      place.right - place.left, place.bottom - place.top, parent_->Window(),
-      reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)), GetModuleHandleW(nullptr),
-      params.ownClass ? this : nullptr);
+  const HWND window =
+      CreateWindowExW(params.exStyle, params.className, caption.c_str(), style, place.left,
+                      place.top, place.right - place.left, place.bottom - place.top,
+                      parent_->Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
+                      GetModuleHandleW(nullptr), params.ownClass ? this : nullptr);
   if (!window) {
     deferred_ = true;
     ThrowLastError("CreateWindowEx " + name_);
