@@ -28,15 +28,19 @@ struct TSample {
 // The pop-up menu's dialog items, by the number of Down keys that reach them.
 struct TDialogItem {
   const char* name;
+  const wchar_t* className;
   int downs;
 };
-constexpr TDialogItem kDialogs[] = {
-    {"design dialog", 1}, {"tab order dialog", 2}, {"button dialog", 3}, {"About box", 5}};
+constexpr TDialogItem kDialogs[] = {{"design dialog", L"TForm2", 1},
+                                    {"tab order dialog", L"TTabOrdDlg", 2},
+                                    {"button dialog", L"TForm3", 3},
+                                    {"About box", L"TAboutBox", 5}};
 constexpr int kDialogCount = 4;
 
 struct TOpenings {
   double firstMs[kDialogCount] = {};
   double laterMs[kDialogCount] = {};
+  int lostMenus = 0; // pop-up menus that closed without the choice
 };
 
 struct TSearch {
@@ -111,15 +115,57 @@ private:
   PROCESS_INFORMATION info_;
 };
 
+// Closes every shown window of the process but `main` and its menus, the
+// last shown first: a key lost in the pop-up menu can open another dialog.
+void CloseShown(const TProcess& process, HWND main) {
+  for (int attempt = 0; attempt < 20; ++attempt) {
+    TSearch search{process.id(), main, nullptr, nullptr};
+    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    if (!search.found) return;
+    PostMessageW(search.found, WM_CLOSE, 0, 0);
+    for (int i = 0; i < 1000 && IsWindowVisible(search.found); ++i)
+      Sleep(1);
+  }
+}
+
+// Waits until the launcher window is back in the foreground and a little
+// longer: under Wine the activation reaches a window through the X server
+// after the call that asked for it, and a late one closes a pop-up menu that
+// opened in between, without a choice.
+void WaitForeground(HWND main) {
+  for (int i = 0; i < 5000 && GetForegroundWindow() != main; ++i)
+    Sleep(1);
+  Sleep(150);
+}
+
+// The shown window of the dialog's class, waited for while the
+// pop-up menu is still shown and for a while after it went: a menu closed
+// without the choice shows nothing.
+HWND WaitDialog(const TProcess& process, HWND main, HWND menu, const wchar_t* className) {
+  TSearch search{process.id(), main, className, nullptr};
+  int goneMs = 0;
+  for (int i = 0; i < 10000 && !search.found && goneMs < 1000; ++i) {
+    EnumWindows(FindShownWindow, reinterpret_cast<LPARAM>(&search));
+    if (search.found) break;
+    if (!IsWindowVisible(menu)) ++goneMs;
+    Sleep(1);
+  }
+  DWORD_PTR result = 0;
+  if (search.found)
+    SendMessageTimeoutW(search.found, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, 30000, &result);
+  return search.found;
+}
+
 // Opens the dialog from the pop-up menu and closes it again; the time from
 // the menu's choice to the dialog shown and answering. A menu that closes
-// without the choice (under Wine its keys are now and then lost) is opened
-// again.
-bool OpenDialog(const TProcess& process, HWND main, const TDialogItem& item, double& ms) {
+// without the choice is opened again.
+bool OpenDialog(const TProcess& process, HWND main, const TDialogItem& item, double& ms,
+                int& lostMenus) {
   HWND dialog = nullptr;
   for (int attempt = 0; attempt < 10 && !dialog; ++attempt) {
+    WaitForeground(main);
     PostMessageW(main, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(main), MAKELPARAM(-1, -1));
-    const HWND menu = WaitShown(process.id(), main, L"#32768");
+    const HWND menu = WaitShown(process.id(), main, L"#32768", 5000);
     if (!menu) continue;
     // The menu takes keys once its own loop runs; the keys are not timed.
     Sleep(50);
@@ -128,24 +174,22 @@ bool OpenDialog(const TProcess& process, HWND main, const TDialogItem& item, dou
     Sleep(50);
     const double begin = Now();
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
-    dialog = WaitShown(process.id(), main, nullptr, 10000);
+    dialog = WaitDialog(process, main, menu, item.className);
     ms = Now() - begin;
     if (!dialog && IsWindowVisible(menu)) PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
+    if (!dialog) {
+      ++lostMenus;
+      CloseShown(process, main);
+    }
   }
   if (!dialog) {
     std::fprintf(stderr, "launchbench: the %s did not open\n", item.name);
     EnumWindows(ListWindow, static_cast<LPARAM>(process.id()));
     return false;
   }
-  for (int attempt = 0; attempt < 10 && IsWindowVisible(dialog); ++attempt) {
-    PostMessageW(dialog, WM_CLOSE, 0, 0);
-    for (int i = 0; i < 1000 && IsWindowVisible(dialog); ++i)
-      Sleep(1);
-  }
+  CloseShown(process, main);
   if (IsWindowVisible(dialog)) {
-    wchar_t name[64] = {};
-    GetClassNameW(dialog, name, 64);
-    std::fprintf(stderr, "launchbench: the %s (%ls) stays open\n", item.name, name);
+    std::fprintf(stderr, "launchbench: the %s stays open\n", item.name);
     EnumWindows(ListWindow, static_cast<LPARAM>(process.id()));
   }
   return !IsWindowVisible(dialog);
@@ -177,8 +221,8 @@ bool Measure(const std::filesystem::path& exe, TSample& sample, TOpenings* openi
 
   if (openings) {
     for (int k = 0; k < kDialogCount; ++k) {
-      if (!OpenDialog(process, main, kDialogs[k], openings->firstMs[k]) ||
-          !OpenDialog(process, main, kDialogs[k], openings->laterMs[k]))
+      if (!OpenDialog(process, main, kDialogs[k], openings->firstMs[k], openings->lostMenus) ||
+          !OpenDialog(process, main, kDialogs[k], openings->laterMs[k], openings->lostMenus))
         return false;
     }
   }
@@ -236,6 +280,8 @@ int wmain(int argc, wchar_t** argv) {
       }
       samples[which].push_back(sample);
       if (which == 1) openings.push_back(opened);
+      // Wine's services finish with the ended process before the next starts.
+      Sleep(300);
     }
   }
 
@@ -262,5 +308,9 @@ int wmain(int argc, wchar_t** argv) {
     const std::string measure = std::string("first vs later opening, ") + kDialogs[k].name;
     Row(measure.c_str(), Median(first), Median(later), "ms", 1.5);
   }
+  int lostMenus = 0;
+  for (const TOpenings& o : openings)
+    lostMenus += o.lostMenus;
+  std::printf("pop-up menus opened again after closing without the choice: %d\n", lostMenus);
   return 0;
 }
