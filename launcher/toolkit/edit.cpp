@@ -7,7 +7,8 @@ TEdit::TEdit() {
 }
 
 TControl::TCreateParams TEdit::CreateParams() const {
-  return {L"EDIT", ES_AUTOHSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE, false};
+  return {L"EDIT", ES_AUTOHSCROLL | (readOnly_ ? DWORD{ES_READONLY} : 0) | WS_TABSTOP,
+          WS_EX_CLIENTEDGE, false};
 }
 
 void TEdit::SetText(std::string_view text) {
@@ -20,11 +21,13 @@ void TEdit::SetText(std::string_view text) {
 }
 
 bool TEdit::ReadOnly() const noexcept {
-  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY);
+  return Window() ? (GetWindowLongW(Window(), GWL_STYLE) & ES_READONLY) != 0 : readOnly_;
 }
 
 bool TEdit::SetReadOnly(bool readOnly) {
-  return Handle() && SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+  // Kept until the window is made, like the other properties.
+  readOnly_ = readOnly;
+  return !Window() || SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
 }
 
 void TEdit::SelectAll() {

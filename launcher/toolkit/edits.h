@@ -31,6 +31,7 @@ protected:
 
 private:
   bool settingText_ = false;
+  bool readOnly_ = false;
 };
 
 // Step buttons attached to an edit field: each step moves the number by 1
@@ -81,4 +82,7 @@ public:
 protected:
   TCreateParams CreateParams() const override;
   bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
+
+private:
+  bool readOnly_ = true; // the memo shows text; it takes none unless told
 };

@@ -31,7 +31,8 @@ TMemo::TMemo() {
 
 TControl::TCreateParams TMemo::CreateParams() const {
   return {L"EDIT",
-          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | ES_READONLY | WS_VSCROLL | WS_TABSTOP,
+          ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | (readOnly_ ? DWORD{ES_READONLY} : 0) |
+              WS_VSCROLL | WS_TABSTOP,
           WS_EX_CLIENTEDGE, false};
 }
 
@@ -56,11 +57,14 @@ void TMemo::LoadFromFile(const TPath& path) {
 }
 
 bool TMemo::ReadOnly() const noexcept {
-  return Handle() && (GetWindowLongW(Handle(), GWL_STYLE) & ES_READONLY);
+  return Window() ? (GetWindowLongW(Window(), GWL_STYLE) & ES_READONLY) != 0 : readOnly_;
 }
 
 bool TMemo::SetReadOnly(bool readOnly) {
-  return Handle() && SendMessageW(Handle(), EM_SETREADONLY, readOnly, 0);
+  // Kept until the window is made: asking for the window would make the
+  // whole form's.
+  readOnly_ = readOnly;
+  return !Window() || SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
 }
 
 bool TMemo::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

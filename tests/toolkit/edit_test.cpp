@@ -27,6 +27,20 @@ protected:
   void TearDown() override { PumpMessages(); }
 };
 
+TEST_F(EditTest, ReadOnlyIsKeptUntilTheWindowIsMadeAndThenApplied) {
+  TFieldForm form;
+  EXPECT_FALSE(form.Edit1.ReadOnly());
+  EXPECT_TRUE(form.Edit1.SetReadOnly(true));
+  EXPECT_TRUE(form.Edit1.ReadOnly());
+  EXPECT_FALSE(form.Edit1.HandleAllocated()) << "setting it makes no window";
+  EXPECT_TRUE(GetWindowLongW(form.Edit1.Handle(), GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(GetWindowLongW(form.Edit2.Handle(), GWL_STYLE) & ES_READONLY);
+  // Once made, the window itself changes.
+  EXPECT_TRUE(form.Edit1.SetReadOnly(false));
+  EXPECT_FALSE(GetWindowLongW(form.Edit1.Handle(), GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(form.Edit1.ReadOnly());
+}
+
 TEST_F(EditTest, OnChangeReportsEveryChangeAndNothingForTheSameText) {
   TFieldForm form;
   std::vector<std::string> seen;

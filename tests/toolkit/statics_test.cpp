@@ -117,6 +117,18 @@ TEST_F(StaticsTest, TheMemoShowsAFilesLinesReadOnly) {
       << "a failed load keeps the text";
 }
 
+TEST_F(StaticsTest, TheMemosReadOnlySettingIsKeptUntilItsWindowIsMade) {
+  for (const bool readOnly : {false, true}) {
+    TShowForm form;
+    EXPECT_TRUE(form.Memo1.SetReadOnly(readOnly));
+    EXPECT_EQ(form.Memo1.ReadOnly(), readOnly);
+    EXPECT_FALSE(form.Memo1.HandleAllocated()) << "setting it makes no window";
+    const bool made = GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_READONLY;
+    EXPECT_EQ(made, readOnly);
+    EXPECT_EQ(form.Memo1.ReadOnly(), readOnly);
+  }
+}
+
 TEST_F(StaticsTest, TheMemosOwnFontAndColoursStayWhenTheFormsFontChanges) {
   TShowForm form;
   form.Memo1.SetColor(clBtnFace);
