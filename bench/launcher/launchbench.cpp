@@ -267,8 +267,28 @@ int wmain(int argc, wchar_t** argv) {
   constexpr int kPrograms = 3; // the yardstick, no menu file, the demo disc
   const std::filesystem::path programs[kPrograms] = {FromArgument(argv[2]), FromArgument(argv[3]),
                                                      FromArgument(argv[4])};
+  // A window of our own keeps Wine's desktop process running for the whole
+  // run, as a desktop always is on Windows: without one, the desktop ends
+  // when the last program's window closes and the next program pays for
+  // starting it again, or not, as the timing falls.
+  const HWND keepDesktop = CreateWindowExW(0, L"STATIC", L"launchbench", WS_POPUP, 0, 0, 1, 1,
+                                           nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
+  if (!keepDesktop) {
+    std::fputs("launchbench: could not make its own window\n", stderr);
+    return 1;
+  }
   std::vector<TSample> samples[kPrograms];
   std::vector<TOpenings> openings;
+  // One unmeasured start of each program first: its files are then in the
+  // system's cache, as they are for every later round.
+  for (const std::filesystem::path& program : programs) {
+    TSample ignored;
+    if (!Measure(program, ignored, nullptr)) {
+      std::fprintf(stderr, "launchbench: could not start %ls\n", program.c_str());
+      return 1;
+    }
+    Sleep(300);
+  }
   for (int round = 0; round < rounds; ++round) {
     for (int k = 0; k < kPrograms; ++k) {
       const int which = (round + k) % kPrograms; // turn who goes first
@@ -278,6 +298,8 @@ int wmain(int argc, wchar_t** argv) {
         std::fprintf(stderr, "launchbench: could not measure %ls\n", programs[which].c_str());
         return 1;
       }
+      if (_wgetenv(L"LAUNCHBENCH_VERBOSE"))
+        std::fprintf(stderr, "round %d, program %d: %.1f ms\n", round + 1, which, sample.startMs);
       samples[which].push_back(sample);
       if (which == 1) openings.push_back(opened);
       // Wine's services finish with the ended process before the next starts.
@@ -312,5 +334,6 @@ int wmain(int argc, wchar_t** argv) {
   for (const TOpenings& o : openings)
     lostMenus += o.lostMenus;
   std::printf("pop-up menus opened again after closing without the choice: %d\n", lostMenus);
+  DestroyWindow(keepDesktop);
   return 0;
 }

@@ -101,7 +101,6 @@ TForm::TForm(const TFormDesign& design)
     SetClientSize(Window(), design.clientWidth, design.clientHeight, dpi_);
   font.OnChange = [this] { ApplyFont(); };
   icon_.OnChange = [this] { ShowIcon(); };
-  ShowIcon();
 }
 
 TForm::~TForm() {
@@ -132,6 +131,7 @@ void TForm::MakeControlWindows() {
   // By index: a control's window may add controls of its own.
   for (std::size_t i = 0; i < controls_.size(); ++i)
     controls_[i]->MakeWindow();
+  ShowIcon();
 }
 
 bool TForm::MakeNextControlWindow() {
@@ -143,6 +143,7 @@ bool TForm::MakeNextControlWindow() {
     }
   }
   controlsMade_ = true;
+  ShowIcon();
   return false;
 }
 
@@ -245,7 +246,10 @@ bool TForm::SetBorderStyle(TFormBorderStyle style) {
 }
 
 void TForm::ShowIcon() {
-  if (!Window()) return;
+  // Given to the window with its controls: under Wine every icon given to a
+  // window is converted for the X server at once, a few milliseconds each,
+  // and at start-up it would be paid for every hidden dialog.
+  if (!Window() || !controlsMade_) return;
   const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
   HICON big = icon, small = icon;
   if (dpi_ != kDesignDpi && icon) {

@@ -336,6 +336,15 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
             reinterpret_cast<LRESULT>(form.Button1.Font().Handle()));
 }
 
+TEST_F(FormTest, AHiddenFormsIconIsGivenToItsWindowWithItsControls) {
+  TTwoButtonForm form;
+  const auto given = [&form] { return SendMessageW(form.Window(), WM_GETICON, ICON_BIG, 0); };
+  ASSERT_NE(form.Window(), nullptr);
+  EXPECT_EQ(given(), 0) << "not yet: a hidden form may never be shown";
+  form.Button1.Handle();
+  EXPECT_EQ(given(), reinterpret_cast<LRESULT>(Application.Icon().Handle()));
+}
+
 TEST_F(FormTest, ShowingAFormMakesItsControlWindowsFirst) {
   TTwoButtonForm form;
   bool madeAtShow = false;
