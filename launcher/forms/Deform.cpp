@@ -3,7 +3,6 @@
 #include "forms/UMain.h"
 #include "forms/browse.h"
 #include "core/inttext.h"
-#include "toolkit/dpi.h"
 
 TForm2* Form2 = nullptr;
 
@@ -138,8 +137,7 @@ void TForm2::ShowColor(TColor color) {
   RECT inside{};
   GetClientRect(Edit4.Handle(), &inside);
   const LRESULT margins = SendMessageW(Edit4.Handle(), EM_GETMARGINS, 0, 0);
-  Edit4.FitTextToWidth(
-      UnscaleFromDpi(inside.right - LOWORD(margins) - HIWORD(margins) - 1, Edit4.Dpi()));
+  Edit4.FitTextToScreenWidth(inside.right - LOWORD(margins) - HIWORD(margins) - 1);
 }
 
 void TForm2::Button1Click() {

@@ -117,9 +117,12 @@ public:
   void SetParentFont(bool parentFont);
   // A text that must show whole on one line: from the form's font, the font
   // shrinks, a pixel of height at a time, until the text is no wider than
-  // `room` pixels. Any font of about the designed width then keeps the text
-  // within the designed bounds.
+  // `room` design pixels. Any font of about the designed width then keeps the
+  // text within the designed bounds.
   void FitTextToWidth(int room);
+  // The same for a room measured on the screen, in its pixels: scaled back
+  // to design pixels it could come out a pixel off.
+  void FitTextToScreenWidth(int screenRoom);
 
   // The background colour. While ParentColor is true the parent's is used.
   TColor Color() const noexcept { return color_; }

@@ -25,6 +25,10 @@ int TextWidth(HWND window, HFONT font, const std::wstring& text) {
 } // namespace
 
 void TControl::FitTextToWidth(int room) {
+  FitTextToScreenWidth(ScaleToDpi(room, Dpi()));
+}
+
+void TControl::FitTextToScreenWidth(int screenRoom) {
   if (!form_) return;
   SetParentFont(true);
   const std::wstring text = Widen(Caption());
@@ -32,7 +36,6 @@ void TControl::FitTextToWidth(int room) {
   // the same there.
   const HWND window = handle_.get();
   int height = Font().Height();
-  while (height < kSmallestHeight &&
-         TextWidth(window, Font().Handle(), text) > ScaleToDpi(room, Dpi()))
+  while (height < kSmallestHeight && TextWidth(window, Font().Handle(), text) > screenRoom)
     Font().SetHeight(++height);
 }

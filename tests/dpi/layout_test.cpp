@@ -8,6 +8,7 @@
 
 #include "forms/DeBtn.h"
 #include "forms/Deform.h"
+#include "form_readers.h"
 #include "launcher_fixture.h"
 
 #include <string>
@@ -203,6 +204,24 @@ TEST_F(DesignScaled, WindowDesignDialogsFieldsScaleAndShowDesignValues) {
   ExpectRect(d.Edit2.Handle(), ScaledRect(104, 88, 65, 20, dpi));
   ExpectRect(d.Edit6.Handle(), ScaledRect(104, 184, 57, 20, dpi));
   EXPECT_EQ(d.Edit2.Width(), 65);
+}
+
+// The colour field's room is measured on the screen; the text is fitted to
+// it in the screen's pixels, where a trip through design pixels could leave
+// it a pixel wider than the room.
+TEST_F(DesignScaled, TheColourFieldsTextFitsItsRoomOnTheScreen) {
+  L().SetColor(clBtnFace);
+  int width = 0, room = 0;
+  TModalScript script;
+  script.Do([&] {
+    width = ShownTextWidth(dialog_->Edit4.Handle());
+    room = TextRoom(dialog_->Edit4.Handle());
+  });
+  script.Do([&] { Click(dialog_->BitBtn2.Handle()); });
+  Open(L().mnuForm, script);
+  ASSERT_TRUE(script.Finished()) << script.Failure();
+  EXPECT_GT(width, 0);
+  EXPECT_LT(width, room) << "a pixel is kept free beside the text";
 }
 
 } // namespace
