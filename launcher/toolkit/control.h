@@ -50,9 +50,13 @@ public:
   // yet. Null for a control that belongs to no form.
   // A form's handle makes its controls' windows too.
   HWND Handle() const;
-  bool HandleAllocated() const noexcept { return handle_.get() != nullptr; }
+  bool HandleAllocated() const noexcept { return Window() != nullptr; }
   // The window if it is made, without making it: the toolkit's own way in.
-  HWND Window() const noexcept { return handle_.get(); }
+  // A form's own window is the exception: it is made when first asked for.
+  HWND Window() const noexcept {
+    if (windowPending_) MakePendingWindow();
+    return handle_.get();
+  }
   const std::string& Name() const noexcept { return name_; }
   int Id() const noexcept { return id_; }
   TControl* Parent() const noexcept { return parent_; }
@@ -185,6 +189,8 @@ private:
   // The one place a child control's window is made, from the properties the
   // object holds.
   void MakeWindow();
+  // A form's window whose making waits for its first use (see TForm).
+  void MakePendingWindow() const noexcept;
   void Bind(HWND window) noexcept;
   void Unbind() noexcept;
   void HintChanged();
@@ -192,7 +198,8 @@ private:
   std::span<TControl* const> KnownControls() const noexcept;
 
   TWindowHandle handle_;
-  bool deferred_ = false; // created in a form, window not made yet
+  bool deferred_ = false;      // created in a form, window not made yet
+  bool windowPending_ = false; // a form whose own window is not made yet
   bool subclassed_ = false;
   // The properties the window holds once made.
   std::string caption_;

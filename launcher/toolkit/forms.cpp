@@ -74,33 +74,70 @@ TForm::TForm(const TFormDesign& design)
   form_ = this;
 
   Application.AddForm(*this);
-  const DWORD style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
-  DWORD exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
+  pending_.style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
+  pending_.exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
   TForm* main = Application.MainForm();
-  const HWND owner = main && main != this ? main->Window() : nullptr;
-  if (!owner) exStyle |= WS_EX_APPWINDOW;
-  RECT outer = OuterRect(design.clientWidth, design.clientHeight, style, exStyle, dpi_);
-  OffsetRect(&outer, ScaleToDpi(design.left, dpi_) - outer.left,
-             ScaleToDpi(design.top, dpi_) - outer.top);
-  try {
-    CreateTopLevel(Widen(Name()).c_str(), design.caption ? design.caption : "", style, exStyle,
-                   owner, outer);
-  } catch (...) {
-    Application.RemoveForm(*this);
-    throw;
+  pending_.owner = main && main != this ? main->Window() : nullptr;
+  if (!pending_.owner) pending_.exStyle |= WS_EX_APPWINDOW;
+  pending_.clientWidth = design.clientWidth;
+  pending_.clientHeight = design.clientHeight;
+  pending_.left = design.left;
+  pending_.top = design.top;
+  caption_ = design.caption ? design.caption : "";
+  if (pending_.owner) {
+    // A form another one owns (a dialog) is made hidden and often shown late
+    // or never: under Wine a top-level window costs milliseconds to make, so
+    // its window waits until it is first asked for, at the latest until the
+    // message loop is idle.
+    windowPending_ = true;
+    Application.WindowDeferred();
+  } else {
+    try {
+      MakeFormWindow();
+    } catch (...) {
+      Application.RemoveForm(*this);
+      throw;
+    }
   }
+  font.OnChange = [this] { ApplyFont(); };
+  icon_.OnChange = [this] { ShowIcon(); };
+}
+
+void TForm::MakeFormWindow() {
+  windowPending_ = false;
+  // The owner may have closed meanwhile.
+  const HWND owner = IsWindow(pending_.owner) ? pending_.owner : nullptr;
+  RECT outer = OuterRect(pending_.clientWidth, pending_.clientHeight, pending_.style,
+                         pending_.exStyle, dpi_);
+  OffsetRect(&outer, ScaleToDpi(pending_.left, dpi_) - outer.left,
+             ScaleToDpi(pending_.top, dpi_) - outer.top);
+  const std::string caption = std::move(caption_);
+  caption_ = std::string();
+  CreateTopLevel(Widen(Name()).c_str(), caption, pending_.style, pending_.exStyle, owner, outer);
   // The system clamps a framed window's first size to its tracking limits
   // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
   // WM_NCCREATE), so a designed size beyond them is applied once more.
   // A per-monitor aware window may open on a monitor of another DPI.
   if (const int dpi = WindowDpi(Window()); dpi != dpi_) {
     dpi_ = dpi;
-    font.SetDpi(dpi_);
+    Font().SetDpi(dpi_);
+    for (TControl* control : controls_)
+      control->font_.SetDpi(dpi_);
   }
-  if (ClientWidth() != design.clientWidth || ClientHeight() != design.clientHeight)
-    SetClientSize(Window(), design.clientWidth, design.clientHeight, dpi_);
-  font.OnChange = [this] { ApplyFont(); };
-  icon_.OnChange = [this] { ShowIcon(); };
+  if (ClientWidth() != pending_.clientWidth || ClientHeight() != pending_.clientHeight)
+    SetClientSize(Window(), pending_.clientWidth, pending_.clientHeight, dpi_);
+}
+
+void TControl::MakePendingWindow() const noexcept {
+  // Only a form is ever pending.
+  auto& form = static_cast<TForm&>(const_cast<TControl&>(*this));
+  try {
+    form.MakeFormWindow();
+  } catch (...) {
+    // Left without a window, as a form whose making failed; its first real
+    // use reports that (ShowModal, Show).
+    form.windowPending_ = false;
+  }
 }
 
 TForm::~TForm() {
@@ -249,7 +286,7 @@ void TForm::ShowIcon() {
   // Given to the window with its controls: under Wine every icon given to a
   // window is converted for the X server at once, a few milliseconds each,
   // and at start-up it would be paid for every hidden dialog.
-  if (!Window() || !controlsMade_) return;
+  if (!controlsMade_ || !Window()) return;
   const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
   HICON big = icon, small = icon;
   if (dpi_ != kDesignDpi && icon) {

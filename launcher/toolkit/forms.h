@@ -147,6 +147,8 @@ private:
   bool KeepFocus(bool activated);
 
   void RemoveControl(TControl& control) noexcept;
+  // Makes the form's own window from what `pending_` holds.
+  void MakeFormWindow();
   // Makes the windows of the controls that have none yet, in the rows' order.
   void MakeControlWindows();
   // Makes the first control window not made yet; false when all are made.
@@ -162,6 +164,16 @@ private:
   void ContextMenu(LPARAM lParam);
   int NextFreeId();
 
+  // What the form's own window is made from.
+  struct TPendingWindow {
+    DWORD style = 0;
+    DWORD exStyle = 0;
+    HWND owner = nullptr;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    int left = 0;
+    int top = 0;
+  } pending_;
   TFormBorderStyle borderStyle_;
   TPosition position_;
   bool minimizeBox_;
