@@ -367,4 +367,45 @@ TEST_F(FormTest, TheIdleMessageLoopMakesAHiddenFormsControlWindows) {
   EXPECT_FALSE(form.Visible());
 }
 
+BOOL CALLBACK CountWindow(HWND, LPARAM counted) {
+  ++*reinterpret_cast<int*>(counted);
+  return TRUE;
+}
+
+// The top-level windows this thread has made.
+int ThreadWindowCount() {
+  int count = 0;
+  EnumThreadWindows(GetCurrentThreadId(), CountWindow, reinterpret_cast<LPARAM>(&count));
+  return count;
+}
+
+TEST_F(FormTest, AnOwnedFormsWindowIsMadeWhenFirstAskedFor) {
+  TTwoButtonForm main;
+  const int before = ThreadWindowCount();
+  TTwoButtonForm dialog;
+  EXPECT_EQ(ThreadWindowCount(), before) << "made before it was needed";
+  EXPECT_EQ(dialog.Caption(), main.Caption()) << "the design's caption, held until then";
+  const HWND window = dialog.Window();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(ThreadWindowCount(), before + 1);
+  EXPECT_EQ(GetWindow(window, GW_OWNER), main.Window());
+  EXPECT_FALSE(IsWindowVisible(window));
+  EXPECT_EQ(dialog.ClientWidth(), main.ClientWidth());
+  EXPECT_EQ(dialog.ClientHeight(), main.ClientHeight());
+  EXPECT_EQ(dialog.Caption(), main.Caption());
+}
+
+TEST_F(FormTest, TheIdleMessageLoopMakesAnOwnedFormsWindow) {
+  TTwoButtonForm main;
+  main.Handle();
+  const int before = ThreadWindowCount();
+  TTwoButtonForm dialog;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, nullptr);
+  Application.HandleMessage();
+  KillTimer(nullptr, timer);
+  EXPECT_EQ(ThreadWindowCount(), before + 1) << "made without being asked for";
+  EXPECT_TRUE(dialog.Button2.HandleAllocated()) << "and its controls' windows";
+  EXPECT_FALSE(dialog.Visible());
+}
+
 } // namespace
