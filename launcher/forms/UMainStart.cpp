@@ -1,7 +1,7 @@
 // Where the running launcher starts from: its executable and command line.
 #include "forms/UMain.h"
 
-#include <shellapi.h>
+#include "toolkit/systemdll.h"
 
 #include <memory>
 
@@ -24,14 +24,36 @@ TPath ModulePath() {
   }
 }
 
+// Whether anything follows the program's name on the command line. The name
+// ends at the closing quote when it begins with one, else at the first blank.
+bool HasArguments(const wchar_t* line) {
+  if (*line == L'"') {
+    ++line;
+    while (*line && *line != L'"')
+      ++line;
+    if (*line) ++line;
+  } else {
+    while (*line && *line != L' ' && *line != L'\t')
+      ++line;
+  }
+  while (*line == L' ' || *line == L'\t')
+    ++line;
+  return *line != L'\0';
+}
+
 } // namespace
 
 TLauncherStart TLauncherStart::FromProcess() {
   TLauncherStart start;
   start.Executable = ModulePath();
+  // The shell's own splitting, loaded only when there is something to split:
+  // a start from the disc's autorun or a double-click has no arguments.
+  const wchar_t* const line = GetCommandLineW();
+  if (!HasArguments(line)) return start;
+  const auto split =
+      SystemFunction<LPWSTR*(WINAPI*)(LPCWSTR, int*)>(L"shell32.dll", "CommandLineToArgvW");
   int count = 0;
-  const std::unique_ptr<wchar_t*, TLocalFree> arguments(
-      CommandLineToArgvW(GetCommandLineW(), &count));
+  const std::unique_ptr<wchar_t*, TLocalFree> arguments(split(line, &count));
   if (arguments && count > 1) start.MenuArgument = TPath(arguments.get()[1]);
   return start;
 }

@@ -1,5 +1,6 @@
 #include "forms/shellservices.h"
 
+#include "toolkit/systemdll.h"
 #include "toolkit/text.h"
 
 #include <shellapi.h>
@@ -10,12 +11,22 @@ bool AskYesNo(HWND owner, std::string_view question, std::string_view caption) {
   return MessageBoxW(owner, text.c_str(), title.c_str(), MB_YESNO) == IDYES;
 }
 
+namespace {
+
+using TShellExecute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);
+
+TShellExecute ShellExecuteFunction() {
+  return SystemFunction<TShellExecute>(L"shell32.dll", "ShellExecuteW");
+}
+
+} // namespace
+
 void ShellOpen(const std::string& command, const std::string& parameters, std::int32_t show) {
   const std::wstring file = Widen(command);
   const std::wstring arguments = Widen(parameters);
-  ShellExecuteW(nullptr, L"open", file.c_str(), arguments.c_str(), nullptr, show);
+  ShellExecuteFunction()(nullptr, L"open", file.c_str(), arguments.c_str(), nullptr, show);
 }
 
 void ShellOpenDocument(const TPath& document, std::int32_t show) {
-  ShellExecuteW(nullptr, L"open", document.c_str(), nullptr, nullptr, show);
+  ShellExecuteFunction()(nullptr, L"open", document.c_str(), nullptr, nullptr, show);
 }

@@ -1,6 +1,7 @@
 #include "toolkit/colordialog.h"
 
 #include "toolkit/application.h"
+#include "toolkit/systemdll.h"
 
 #include <commdlg.h>
 
@@ -12,7 +13,9 @@ bool TColorDialog::Execute() {
   choose.rgbResult = ColorToRGB(Color);
   choose.lpCustColors = custom.data();
   choose.Flags = CC_RGBINIT;
-  if (!ChooseColorW(&choose)) return false;
+  const auto chooseColor =
+      SystemFunction<BOOL(WINAPI*)(LPCHOOSECOLORW)>(L"comdlg32.dll", "ChooseColorW");
+  if (!chooseColor(&choose)) return false;
   Color = choose.rgbResult & 0xFFFFFF;
   CustomColors = custom;
   return true;

@@ -2,6 +2,7 @@
 
 #include "toolkit/application.h"
 #include "toolkit/dpi.h"
+#include "toolkit/systemdll.h"
 
 #include <commdlg.h>
 
@@ -16,7 +17,9 @@ bool TFontDialog::Execute() {
   choose.hwndOwner = Application.ActiveWindow();
   choose.lpLogFont = &logFont;
   choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
-  if (!ChooseFontW(&choose)) return false;
+  const auto chooseFont =
+      SystemFunction<BOOL(WINAPI*)(LPCHOOSEFONTW)>(L"comdlg32.dll", "ChooseFontW");
+  if (!chooseFont(&choose)) return false;
   // Without an effects section the chooser reports underline and strike-out
   // as it likes; the font keeps its own.
   logFont.lfUnderline = Font.Underline();

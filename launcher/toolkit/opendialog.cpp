@@ -1,6 +1,7 @@
 #include "toolkit/dialogs.h"
 
 #include "toolkit/application.h"
+#include "toolkit/systemdll.h"
 #include "toolkit/text.h"
 
 #include <commdlg.h>
@@ -35,7 +36,9 @@ bool TOpenDialog::Execute() {
   // The program's current folder must stay where start-up put it.
   dialog.Flags = OFN_EXPLORER | OFN_FILEMUSTEXIST | OFN_PATHMUSTEXIST | OFN_HIDEREADONLY |
                  OFN_NOCHANGEDIR | OFN_ENABLESIZING;
-  if (!GetOpenFileNameW(&dialog)) return false;
+  const auto getOpenFileName =
+      SystemFunction<BOOL(WINAPI*)(LPOPENFILENAMEW)>(L"comdlg32.dll", "GetOpenFileNameW");
+  if (!getOpenFileName(&dialog)) return false;
   FileName = Narrow(file.c_str());
   FilterIndex = static_cast<int>(dialog.nFilterIndex);
   return true;
