@@ -21,7 +21,7 @@ void TEdit::SetText(std::string_view text) {
 }
 
 bool TEdit::ReadOnly() const noexcept {
-  return Window() ? (GetWindowLongW(Window(), GWL_STYLE) & ES_READONLY) != 0 : readOnly_;
+  return readOnly_; // the window, once made, follows it
 }
 
 bool TEdit::SetReadOnly(bool readOnly) {

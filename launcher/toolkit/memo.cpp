@@ -57,7 +57,7 @@ void TMemo::LoadFromFile(const TPath& path) {
 }
 
 bool TMemo::ReadOnly() const noexcept {
-  return Window() ? (GetWindowLongW(Window(), GWL_STYLE) & ES_READONLY) != 0 : readOnly_;
+  return readOnly_; // the window, once made, follows it
 }
 
 bool TMemo::SetReadOnly(bool readOnly) {
