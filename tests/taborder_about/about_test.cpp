@@ -111,6 +111,9 @@ TEST_F(AboutBoxTest, EnterAndEscCloseTheBox) {
   for (UINT key : {VK_RETURN, VK_ESCAPE}) {
     HWND focus = nullptr;
     Open([&] {
+      // A window of another test on the same screen may have taken the
+      // activation meanwhile; the box gets it back, as from a user's click.
+      if (GetActiveWindow() != dialog_->Handle()) SetForegroundWindow(dialog_->Handle());
       focus = GetFocus();
       PostKey(dialog_->OKButton.Handle(), key);
     });
