@@ -12,19 +12,33 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
   case bkOK:
     SetModalResult(mrOk);
     SetDefault(true);
-    glyph_.SetHandle(MakeCheckGlyph());
     break;
   case bkCancel:
     SetModalResult(mrCancel);
     SetCancel(true);
-    glyph_.SetHandle(MakeCrossGlyph());
     break;
   case bkCustom:
-    break;
+    return;
   }
+  // Drawn when first needed: a dialog's buttons are set up at start-up, and
+  // their windows are made later or never.
+  glyphPending_ = true;
+  if (HandleAllocated()) MakeKindGlyph();
+}
+
+TBitmap& TBitBtn::Glyph() {
+  MakeKindGlyph();
+  return glyph_;
+}
+
+void TBitBtn::MakeKindGlyph() {
+  if (!glyphPending_) return;
+  glyphPending_ = false;
+  glyph_.SetHandle(kind_ == bkOK ? MakeCheckGlyph() : MakeCrossGlyph());
 }
 
 void TBitBtn::CreateWnd() {
+  MakeKindGlyph();
   ShowGlyph();
 }
 

@@ -47,15 +47,17 @@ public:
 
   TBitBtnKind Kind() const noexcept { return kind_; }
   void SetKind(TBitBtnKind kind);
-  TBitmap& Glyph() noexcept { return glyph_; }
+  TBitmap& Glyph();
 
 protected:
   void CreateWnd() override;
 
 private:
+  void MakeKindGlyph();
   void ShowGlyph();
 
   TBitBtnKind kind_ = bkCustom;
+  bool glyphPending_ = false; // the kind's picture is still to be drawn
   TBitmap glyph_;
 };
 

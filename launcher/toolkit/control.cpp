@@ -160,12 +160,14 @@ std::string TControl::Caption() const {
 }
 
 bool TControl::SetCaption(std::string_view caption) {
-  if (!HandleAllocated()) {
-    if (!deferred_) return false;
+  // Kept until the window is made; a form's own window is not made for it.
+  const HWND window = handle_.get();
+  if (!window) {
+    if (!deferred_ && !windowPending_) return false;
     caption_ = caption;
     return true;
   }
-  return SetWindowTextW(Window(), Widen(caption).c_str());
+  return SetWindowTextW(window, Widen(caption).c_str());
 }
 
 int TControl::Dpi() const noexcept {

@@ -46,6 +46,13 @@ RECT OuterRect(HWND window, int clientWidth, int clientHeight, int dpi) {
 
 bool SetClientSize(HWND window, int width, int height, int dpi) {
   if (!window) return false;
+  // Under Wine every move of a top-level window reaches the X server, even
+  // one that changes nothing.
+  RECT client{};
+  GetClientRect(window, &client);
+  const RECT wanted = ScaleBounds(0, 0, width, height, dpi);
+  if (client.right == wanted.right - wanted.left && client.bottom == wanted.bottom - wanted.top)
+    return true;
   const RECT outer = OuterRect(window, width, height, dpi);
   return SetWindowPos(window, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

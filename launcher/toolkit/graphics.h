@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 // A colour as the forms and the menu file hold it: 0x00BBGGRR for an RGB
@@ -159,7 +160,8 @@ public:
 private:
   void Take(HICON icon);
 
-  TIconHandle handle_;
+  // Shared by the icons assigned from one another.
+  std::shared_ptr<std::remove_pointer_t<HICON>> handle_;
 };
 
 // Drawing on a device context, limited to a clip rectangle (a form's client

@@ -12,20 +12,17 @@ TIcon& TIcon::operator=(const TIcon& other) {
 }
 
 void TIcon::Take(HICON icon) {
-  handle_.reset(icon);
+  handle_.reset(icon, FreeIcon);
   if (OnChange) OnChange();
 }
 
 void TIcon::Assign(const TIcon& other) {
   if (&other == this) return;
-  if (other.Empty()) {
-    Clear();
-    return;
-  }
-  // A copy of its own, so the source can be reloaded or freed independently.
-  const HICON copy = CopyIcon(other.Handle());
-  if (!copy) ThrowLastError("CopyIcon");
-  Take(copy);
+  // Shared, not copied: an icon is never changed in place, so the source can
+  // still be reloaded or freed on its own, and under Wine a copy costs
+  // milliseconds.
+  handle_ = other.handle_;
+  if (OnChange) OnChange();
 }
 
 void TIcon::LoadFromFile(const TPath& path) {

@@ -385,6 +385,9 @@ TEST_F(FormTest, AnOwnedFormsWindowIsMadeWhenFirstAskedFor) {
   TTwoButtonForm dialog;
   EXPECT_EQ(ThreadWindowCount(), before) << "made before it was needed";
   EXPECT_EQ(dialog.Caption(), main.Caption()) << "the design's caption, held until then";
+  EXPECT_TRUE(dialog.SetCaption("Button settings"));
+  EXPECT_EQ(dialog.Caption(), "Button settings");
+  EXPECT_EQ(ThreadWindowCount(), before) << "a new caption is held too";
   const HWND window = dialog.Window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ThreadWindowCount(), before + 1);
@@ -392,7 +395,7 @@ TEST_F(FormTest, AnOwnedFormsWindowIsMadeWhenFirstAskedFor) {
   EXPECT_FALSE(IsWindowVisible(window));
   EXPECT_EQ(dialog.ClientWidth(), main.ClientWidth());
   EXPECT_EQ(dialog.ClientHeight(), main.ClientHeight());
-  EXPECT_EQ(dialog.Caption(), main.Caption());
+  EXPECT_EQ(dialog.Caption(), "Button settings");
 }
 
 TEST_F(FormTest, TheIdleMessageLoopMakesAnOwnedFormsWindow) {

@@ -45,25 +45,31 @@ TEST_F(GraphicsTest, AnIconThatCannotBeLoadedThrows) {
   }
 }
 
-TEST_F(GraphicsTest, AnAssignedIconIsACopyOfItsOwn) {
+TEST_F(GraphicsTest, AnAssignedIconSharesThePictureAndOutlivesItsSource) {
   WriteIconFile(folder.Path() / L"red.ico", RGB(255, 0, 0));
   WriteIconFile(folder.Path() / L"blue.ico", RGB(0, 0, 255));
   TIcon source;
   source.LoadFromFile(folder.Path() / L"red.ico");
   EXPECT_EQ(IconPixel(source.Handle(), 5, 5), RGB(255, 0, 0));
   TIcon copy;
+  int changes = 0;
+  copy.OnChange = [&changes] { ++changes; };
   copy.Assign(source);
+  EXPECT_EQ(changes, 1);
   ASSERT_FALSE(copy.Empty());
-  EXPECT_NE(copy.Handle(), source.Handle());
+  const HICON red = copy.Handle();
 
   source.LoadFromFile(folder.Path() / L"blue.ico");
   EXPECT_EQ(IconPixel(source.Handle(), 5, 5), RGB(0, 0, 255));
   EXPECT_EQ(IconPixel(copy.Handle(), 5, 5), RGB(255, 0, 0)) << "the copy kept its picture";
 
+  source.Assign(copy);
   source.Clear();
-  EXPECT_EQ(IconPixel(copy.Handle(), 5, 5), RGB(255, 0, 0));
+  EXPECT_EQ(IconPixel(copy.Handle(), 5, 5), RGB(255, 0, 0)) << "freed with its last holder only";
   copy.Assign(source);
   EXPECT_TRUE(copy.Empty());
+  ICONINFO info{};
+  EXPECT_FALSE(GetIconInfo(red, &info)) << "the last holder frees it";
 }
 
 TEST_F(GraphicsTest, AChangeOfAnIconIsReported) {

@@ -152,16 +152,23 @@ TEST_F(DialogTest, AButtonsClickHandlerRunsBeforeTheModalShowingEnds) {
 
 TEST_F(DialogTest, OkAndCancelButtonsCarryTheirPictures) {
   TDialog dialog;
+  const auto shown = [](TBitBtn& button) {
+    return reinterpret_cast<HBITMAP>(SendMessageW(button.Handle(), BM_GETIMAGE, IMAGE_BITMAP, 0));
+  };
   for (TBitBtn* button : {&dialog.BitBtn1, &dialog.BitBtn2}) {
-    EXPECT_FALSE(button->Glyph().Empty());
-    EXPECT_EQ(
-        reinterpret_cast<HBITMAP>(SendMessageW(button->Handle(), BM_GETIMAGE, IMAGE_BITMAP, 0)),
-        button->Glyph().Handle());
+    ASSERT_NE(shown(*button), nullptr) << "drawn by the time the window is made";
+    EXPECT_EQ(shown(*button), button->Glyph().Handle());
   }
   EXPECT_TRUE(dialog.BitBtn1.Default());
   EXPECT_TRUE(dialog.BitBtn2.Cancel());
   EXPECT_EQ(dialog.BitBtn1.ModalResult(), mrOk);
   EXPECT_EQ(dialog.BitBtn2.ModalResult(), mrCancel);
+
+  // A kind given to a made button shows at once.
+  dialog.BitBtn1.SetKind(bkCancel);
+  const HBITMAP cross = shown(dialog.BitBtn1);
+  EXPECT_EQ(cross, dialog.BitBtn1.Glyph().Handle());
+  EXPECT_EQ(dialog.BitBtn1.ModalResult(), mrCancel);
 }
 
 TEST_F(DialogTest, EscInAMemoOnAPanelEndsTheDialogAndLeavesThePanel) {
