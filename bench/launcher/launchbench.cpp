@@ -90,6 +90,41 @@ BOOL CALLBACK ListWindow(HWND window, LPARAM processId) {
   return TRUE;
 }
 
+struct TWindowCount {
+  DWORD processId;
+  int count;
+};
+
+BOOL CALLBACK CountChild(HWND, LPARAM lParam) {
+  ++reinterpret_cast<TWindowCount*>(lParam)->count;
+  return TRUE;
+}
+
+BOOL CALLBACK CountWindow(HWND window, LPARAM lParam) {
+  auto& windows = *reinterpret_cast<TWindowCount*>(lParam);
+  DWORD owner = 0;
+  GetWindowThreadProcessId(window, &owner);
+  if (owner != windows.processId) return TRUE;
+  ++windows.count;
+  EnumChildWindows(window, CountChild, lParam);
+  return TRUE;
+}
+
+// Waits, up to 10 s, until the process has made no window for 300 ms: the
+// launcher makes its hidden dialogs' windows while its message loop is idle,
+// and a figure read earlier would miss them or make a dialog's first opening
+// pay for the rest.
+void WaitSettled(DWORD processId) {
+  int last = -1, quietMs = 0;
+  for (int elapsed = 0; elapsed < 10000 && quietMs < 300; elapsed += 25) {
+    TWindowCount windows{processId, 0};
+    EnumWindows(CountWindow, reinterpret_cast<LPARAM>(&windows));
+    quietMs = windows.count == last ? quietMs + 25 : 0;
+    last = windows.count;
+    Sleep(25);
+  }
+}
+
 double Now() {
   LARGE_INTEGER frequency, now;
   QueryPerformanceFrequency(&frequency);
@@ -210,9 +245,9 @@ bool Measure(const std::filesystem::path& exe, TSample& sample, TOpenings* openi
   if (!main) return false;
   sample.startMs = Now() - begin;
 
-  // Peak figures once start-up and the first paint are over.
+  // Peak figures once start-up, the first paint and the idle work are over.
   WaitForInputIdle(process.get(), 5000);
-  Sleep(300);
+  WaitSettled(process.id());
   PROCESS_MEMORY_COUNTERS counters{};
   counters.cb = sizeof counters;
   if (!GetProcessMemoryInfo(process.get(), &counters, sizeof counters)) return false;
