@@ -168,8 +168,7 @@ void TForm1::mnuFormClick() {
   if (!Form2 || Form2->ShowModal() != mrOk || !Form2->Collected) return;
   Font() = *Form2->ButtonFont;
   SetCaption(Form2->TitleText);
-  SetClientWidth(Form2->FormWidth);
-  SetClientHeight(Form2->FormHeight);
+  SetClientSize(Form2->FormWidth, Form2->FormHeight);
   SetColor(Form2->FormColor);
   ImageFile = Form2->Edit5.Text();
   ImageLeft = Form2->ImageLeft;

@@ -194,8 +194,7 @@ void TForm1::SetBkImage() {
   const int width = ClientWidth();
   const int height = ClientHeight();
   SetBorderStyle(HideBar ? bsNone : bsSingle);
-  SetClientWidth(width);
-  SetClientHeight(height);
+  SetClientSize(width, height);
 }
 
 void TForm1::FormPaint() {

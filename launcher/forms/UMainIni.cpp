@@ -45,8 +45,7 @@ TMenuModel TForm1::Model() const {
 
 void TForm1::ApplyModel(const TMenuModel& model) {
   SetCaption(model.Title);
-  SetClientWidth(model.ClientWidth);
-  SetClientHeight(model.ClientHeight);
+  SetClientSize(model.ClientWidth, model.ClientHeight);
   SetColor(model.Color);
   ImageFile = model.ImageFile;
   ImageLeft = model.ImageLeft;

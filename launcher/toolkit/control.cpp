@@ -137,6 +137,7 @@ void TControl::MakeWindow() {
   caption_ = std::string();
   ApplyFont();
   CreateWnd();
+  if (hintRegistered_) form_->UpdateHint(*this);
 }
 
 void TControl::CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
@@ -267,8 +268,10 @@ void TControl::HintChanged() {
   // tool-tip window is made only once some control has a hint to show.
   const bool shows = showHint_ && !hint_.empty();
   if (!shows && !hintRegistered_) return;
-  form_->UpdateHint(*this);
   hintRegistered_ = shows;
+  // A tool names its control's window: one not made yet gets its tool when
+  // it is, so that setting hints makes no windows.
+  if (HandleAllocated()) form_->UpdateHint(*this);
 }
 
 int TControl::TabOrder() const {

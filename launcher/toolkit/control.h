@@ -214,7 +214,7 @@ private:
   int tag_ = 0;
   std::string hint_;
   bool showHint_ = true;
-  bool hintRegistered_ = false; // the form's tool-tip may hold this control
+  bool hintRegistered_ = false; // has a hint to show: a tool once the window is made
   TCursor cursor_ = crDefault;
   TFont font_;
   bool parentFont_ = true;

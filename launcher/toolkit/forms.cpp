@@ -44,7 +44,7 @@ RECT OuterRect(HWND window, int clientWidth, int clientHeight, int dpi) {
   return OuterRect(clientWidth, clientHeight, style, exStyle, dpi);
 }
 
-bool SetClientSize(HWND window, int width, int height, int dpi) {
+bool ResizeClient(HWND window, int width, int height, int dpi) {
   if (!window) return false;
   // Under Wine every move of a top-level window reaches the X server, even
   // one that changes nothing.
@@ -132,7 +132,7 @@ void TForm::MakeFormWindow() {
       control->font_.SetDpi(dpi_);
   }
   if (ClientWidth() != pending_.clientWidth || ClientHeight() != pending_.clientHeight)
-    SetClientSize(Window(), pending_.clientWidth, pending_.clientHeight, dpi_);
+    ResizeClient(Window(), pending_.clientWidth, pending_.clientHeight, dpi_);
 }
 
 void TControl::MakePendingWindow() const noexcept {
@@ -221,11 +221,15 @@ int TForm::ClientHeight() const noexcept {
 }
 
 bool TForm::SetClientWidth(int width) {
-  return SetClientSize(Window(), width, ClientHeight(), dpi_);
+  return ResizeClient(Window(), width, ClientHeight(), dpi_);
 }
 
 bool TForm::SetClientHeight(int height) {
-  return SetClientSize(Window(), ClientWidth(), height, dpi_);
+  return ResizeClient(Window(), ClientWidth(), height, dpi_);
+}
+
+bool TForm::SetClientSize(int width, int height) {
+  return ResizeClient(Window(), width, height, dpi_);
 }
 
 void TForm::DpiChanged(int dpi, const RECT& suggested) {

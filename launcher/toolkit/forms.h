@@ -72,6 +72,8 @@ public:
   int ClientHeight() const noexcept;
   bool SetClientWidth(int width);
   bool SetClientHeight(int height);
+  // Both in one move of the window.
+  bool SetClientSize(int width, int height);
 
   // A change rebuilds the frame and keeps the window's outer size, so the
   // client area grows or shrinks; setting the current style does nothing.

@@ -9,7 +9,7 @@
 #include <commctrl.h>
 
 void TForm::UpdateHint(TControl& control) {
-  if (!Window() || !control.Handle()) return; // a tool names its window
+  if (!Window() || !control.HandleAllocated()) return; // a tool names its window
   if (!toolTip_) {
     toolTip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
                                    WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,

@@ -155,18 +155,21 @@ TEST_F(ButtonTest, AccessKeysAndSpaceAndEnterPressTheButton) {
   EXPECT_EQ(clicks, 3) << "Space on the focused button";
 }
 
+// A tool names its control's window: asking for the window makes the tool of
+// a hint given before.
 std::wstring ToolTipText(const TForm& form, const TControl& control) {
+  const HWND owner = form.Handle(), child = control.Handle();
   const HWND tips = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
   HWND found = nullptr;
   for (HWND window = tips; window;
        window = FindWindowExW(nullptr, window, TOOLTIPS_CLASSW, nullptr))
-    if (GetWindow(window, GW_OWNER) == form.Handle()) found = window;
+    if (GetWindow(window, GW_OWNER) == owner) found = window;
   if (!found) return L"<no tool-tip window>";
   wchar_t text[256] = {};
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = form.Handle();
-  tool.uId = reinterpret_cast<UINT_PTR>(control.Handle());
+  tool.hwnd = owner;
+  tool.uId = reinterpret_cast<UINT_PTR>(child);
   if (!SendMessageW(found, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&tool)))
     return L"<no tool>";
   tool.lpszText = text;
@@ -178,6 +181,7 @@ TEST_F(ButtonTest, EachButtonsHintIsItsToolTipAndAnEmptyHintShowsNone) {
   TRowForm form;
   form.Buttons[0].SetHint("\x95\x5C\x8E\xA6\x82\xB7\x82\xE9");
   form.Buttons[1].SetHint("Readme");
+  EXPECT_FALSE(form.Buttons[0].HandleAllocated()) << "a hint makes no window";
   EXPECT_EQ(ToolTipText(form, form.Buttons[0]), L"\u8868\u793A\u3059\u308B");
   EXPECT_EQ(ToolTipText(form, form.Buttons[1]), L"Readme");
   EXPECT_EQ(ToolTipText(form, form.Buttons[2]), L"<no tool>");
