@@ -60,7 +60,8 @@ TControl::~TControl() {
 
 TControl* TControl::FromHandle(HWND window) noexcept {
   if (!window) return nullptr;
-  if (HANDLE control = GetPropW(window, kControlProperty)) return static_cast<TControl*>(control);
+  if (DWORD_PTR control = 0; GetWindowSubclass(window, ToolkitSubclassProc, kSubclassId, &control))
+    return reinterpret_cast<TControl*>(control);
   if (reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)) == ToolkitWindowProc)
     return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   return nullptr;
@@ -68,20 +69,18 @@ TControl* TControl::FromHandle(HWND window) noexcept {
 
 void TControl::Bind(HWND window) noexcept {
   handle_.reset(window);
-  if (subclassed_) {
-    SetPropW(window, kControlProperty, this);
+  if (subclassed_)
     SetWindowSubclass(window, ToolkitSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  } else
+  else
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void TControl::Unbind() noexcept {
   const HWND window = handle_.release();
   if (!window) return;
-  if (subclassed_) {
+  if (subclassed_)
     RemoveWindowSubclass(window, ToolkitSubclassProc, kSubclassId);
-    RemovePropW(window, kControlProperty);
-  } else
+  else
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 }
 
@@ -366,7 +365,11 @@ HBRUSH TControl::ColorBrush(HDC dc) {
 
 void TControl::ApplyFont() {
   if (HandleAllocated()) {
-    SendMessageW(Window(), WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()), TRUE);
+    // Drawn again only when shown: a window not shown yet is drawn whole
+    // when it is, and under Wine every redraw asked for costs a server call.
+    const HWND window = Window();
+    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()),
+                 IsWindowVisible(window));
     FontChanged();
   }
   if (!form_) return;
