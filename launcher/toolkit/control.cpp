@@ -60,8 +60,7 @@ TControl::~TControl() {
 
 TControl* TControl::FromHandle(HWND window) noexcept {
   if (!window) return nullptr;
-  if (DWORD_PTR control = 0; GetWindowSubclass(window, ToolkitSubclassProc, kSubclassId, &control))
-    return reinterpret_cast<TControl*>(control);
+  if (HANDLE control = GetPropW(window, kControlProperty)) return static_cast<TControl*>(control);
   if (reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)) == ToolkitWindowProc)
     return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
   return nullptr;
@@ -69,18 +68,20 @@ TControl* TControl::FromHandle(HWND window) noexcept {
 
 void TControl::Bind(HWND window) noexcept {
   handle_.reset(window);
-  if (subclassed_)
+  if (subclassed_) {
+    SetPropW(window, kControlProperty, this);
     SetWindowSubclass(window, ToolkitSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  else
+  } else
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
 }
 
 void TControl::Unbind() noexcept {
   const HWND window = handle_.release();
   if (!window) return;
-  if (subclassed_)
+  if (subclassed_) {
     RemoveWindowSubclass(window, ToolkitSubclassProc, kSubclassId);
-  else
+    RemovePropW(window, kControlProperty);
+  } else
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 }
 

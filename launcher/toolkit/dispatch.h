@@ -8,9 +8,9 @@
 
 class TControl;
 
-// A system control the toolkit wraps carries its object as the data of this
-// subclass.
 inline constexpr UINT_PTR kSubclassId = 0x566E;
+// Marks a system control the toolkit wraps and names its object.
+inline constexpr const wchar_t* kControlProperty = L"VornelControl";
 
 LRESULT CALLBACK ToolkitWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK ToolkitSubclassProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
