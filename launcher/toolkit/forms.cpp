@@ -131,8 +131,7 @@ void TForm::MakeFormWindow() {
     for (TControl* control : controls_)
       control->font_.SetDpi(dpi_);
   }
-  if (ClientWidth() != pending_.clientWidth || ClientHeight() != pending_.clientHeight)
-    ResizeClient(Window(), pending_.clientWidth, pending_.clientHeight, dpi_);
+  ResizeClient(Window(), pending_.clientWidth, pending_.clientHeight, dpi_);
 }
 
 void TControl::MakePendingWindow() const noexcept {
@@ -221,11 +220,11 @@ int TForm::ClientHeight() const noexcept {
 }
 
 bool TForm::SetClientWidth(int width) {
-  return ResizeClient(Window(), width, ClientHeight(), dpi_);
+  return SetClientSize(width, ClientHeight());
 }
 
 bool TForm::SetClientHeight(int height) {
-  return ResizeClient(Window(), ClientWidth(), height, dpi_);
+  return SetClientSize(ClientWidth(), height);
 }
 
 bool TForm::SetClientSize(int width, int height) {
