@@ -1,6 +1,6 @@
 // The C++ run-time's few ways of reporting a fault, replaced where the
 // library's own would bring far more into the program than the fault needs.
-#include "core/error.h"
+#include "base/error.h"
 
 #include <cstdlib>
 #include <new>

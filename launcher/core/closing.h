@@ -2,7 +2,7 @@
 #pragma once
 
 #include "core/menudata.h"
-#include "core/path.h"
+#include "base/path.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include <tuple>
 #include <utility>
 
-#include "core/cp932text.h"
+#include "base/bytetext.h"
 
 namespace {
 
@@ -25,7 +25,9 @@ std::pair<std::size_t, std::size_t> TrimRange(std::string_view text, std::size_t
   return {begin, end - begin};
 }
 
-TParsedLine ClassifyLine(std::string_view text) {
+// In Shift-JIS (dbcs) the second byte of a double-byte character may be "]";
+// in UTF-8 no byte of a longer character is ASCII.
+TParsedLine ClassifyLine(std::string_view text, bool dbcs) {
   TParsedLine parsed;
   std::size_t start = 0;
   while (start < text.size() && IsBlank(text[start]))
@@ -36,7 +38,7 @@ TParsedLine ClassifyLine(std::string_view text) {
     // double-byte character.
     std::size_t close = std::string_view::npos;
     for (std::size_t i = start + 1; i < text.size(); ++i) {
-      if (IsCp932LeadByte(text[i])) {
+      if (dbcs && IsCp932LeadByte(text[i])) {
         ++i;
       } else if (text[i] == ']') {
         close = i;
@@ -58,16 +60,21 @@ TParsedLine ClassifyLine(std::string_view text) {
   return parsed;
 }
 
-// A stored value as a read returns it: up to a NUL byte (the profile functions
-// deal in C strings), without one pair of enclosing quotes, at most
-// kIniValueLimit bytes.
-std::string ValueOf(std::string_view stored) {
+// A stored value as a read takes it: up to a NUL (the profile functions deal
+// in C strings), without one pair of enclosing quotes.
+std::string_view Unquoted(std::string_view stored) {
   stored = stored.substr(0, stored.find('\0'));
   if (stored.size() >= 2 && (stored.front() == '"' || stored.front() == '\'') &&
       stored.back() == stored.front()) {
     stored = stored.substr(1, stored.size() - 2);
   }
-  return std::string(stored.substr(0, kIniValueLimit));
+  return stored;
+}
+
+bool IsAsciiText(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
 }
 
 bool HasLineBreak(std::string_view text) {
@@ -76,8 +83,60 @@ bool HasLineBreak(std::string_view text) {
 
 } // namespace
 
-TIniText::TIniText(std::string bytes) : source_(std::move(bytes)) {
+TIniText::TIniText(std::string bytes) : encoding_(DetectEncoding(bytes)) {
+  const std::size_t mark = ByteOrderMark(encoding_).size();
+  if (encoding_ == TTextEncoding::Utf16Le) {
+    const std::string_view units = std::string_view(bytes).substr(mark);
+    if (units.size() % 2 != 0) tail_ = units.substr(units.size() - 1);
+    source_ = Utf16LeToUtf8(units);
+  } else {
+    bytes.erase(0, mark);
+    source_ = std::move(bytes);
+  }
   Index();
+}
+
+std::string TIniText::Fold(std::string_view engineText) const {
+  return encoding_ == TTextEncoding::ShiftJis ? UpperAsciiCp932(engineText)
+                                              : UpperAscii(engineText);
+}
+
+std::optional<std::string> TIniText::Folded(std::string_view name) const {
+  name = TrimBlanks(name);
+  if (encoding_ != TTextEncoding::ShiftJis || IsAsciiText(name)) return Fold(name);
+  const std::optional<std::string> bytes = Encode(name);
+  if (!bytes) return std::nullopt;
+  return Fold(*bytes);
+}
+
+std::string_view TIniText::ReadPart(std::string_view stored) const {
+  stored = Unquoted(stored);
+  if (encoding_ == TTextEncoding::ShiftJis) return stored.substr(0, kIniValueLimit);
+  if (stored.size() <= kIniValueLimit) return stored; // at most one unit a byte
+  return CutToUnits(stored, encoding_, kIniValueLimit);
+}
+
+std::string TIniText::Decode(std::string_view stored) const {
+  switch (encoding_) {
+  case TTextEncoding::ShiftJis:
+    return Cp932ToUtf8(stored);
+  case TTextEncoding::Utf8:
+  case TTextEncoding::Utf8Bom:
+    return ValidUtf8(stored);
+  case TTextEncoding::Utf16Le:
+    break;
+  }
+  return std::string(stored); // already UTF-8 that keeps every unit
+}
+
+std::optional<std::string> TIniText::Encode(std::string_view text) const {
+  if (encoding_ == TTextEncoding::ShiftJis) {
+    TCp932Result bytes = Utf8ToCp932(text);
+    if (bytes.Refused) return std::nullopt;
+    return std::move(bytes.Bytes);
+  }
+  if (FindUnstorable(text, encoding_)) return std::nullopt;
+  return std::string(text);
 }
 
 std::size_t TIniText::TKeyIdHash::operator()(const TKeyId& id) const {
@@ -103,6 +162,7 @@ void TIniText::Index() {
   lines_.reserve(breaks + 1);
   keys_.reserve(breaks + 1);
 
+  const bool dbcs = encoding_ == TTextEncoding::ShiftJis;
   std::size_t current = kNone; // none before the first section and in repeated ones
   std::size_t pos = 0;
   while (pos < source.size()) {
@@ -130,16 +190,16 @@ void TIniText::Index() {
     lines_.push_back(line);
 
     const std::string_view text = source.substr(line.Begin, line.Length);
-    const TParsedLine parsed = ClassifyLine(text);
+    const TParsedLine parsed = ClassifyLine(text, dbcs);
     if (parsed.Kind == TParsedLine::TKind::Section) {
       const auto [it, inserted] = sectionIndex_.try_emplace(
-          UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)), sections_.size());
+          Fold(text.substr(parsed.NameBegin, parsed.NameLength)), sections_.size());
       current = inserted ? it->second : kNone;
       if (inserted) sections_.push_back(TSection{index});
     } else if (parsed.Kind == TParsedLine::TKind::Key && current != kNone) {
       sections_[current].LastKeyLine = index;
       keys_.try_emplace(
-          TKeyId{current, UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength))},
+          TKeyId{current, Fold(text.substr(parsed.NameBegin, parsed.NameLength))},
           TKeyRef{index, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin,
                   parsed.ValueLength});
     }
@@ -152,12 +212,14 @@ void TIniText::Index() {
 
 std::string TIniText::ReadString(std::string_view section, std::string_view key,
                                  std::string_view def) const {
-  const auto s = sectionIndex_.find(UpperAscii(TrimBlanks(section)));
+  const std::optional<std::string> sectionName = Folded(section);
+  const auto s = sectionName ? sectionIndex_.find(*sectionName) : sectionIndex_.end();
   if (s == sectionIndex_.end()) return std::string(def);
-  const auto k = keys_.find(TKeyId{s->second, UpperAscii(TrimBlanks(key))});
+  const std::optional<std::string> keyName = Folded(key);
+  const auto k = keyName ? keys_.find(TKeyId{s->second, *keyName}) : keys_.end();
   if (k == keys_.end()) return std::string(def);
   const TKeyRef& ref = k->second;
-  return ValueOf(TextOf(lines_[ref.Line]).substr(ref.ValueBegin, ref.ValueLength));
+  return Decode(ReadPart(TextOf(lines_[ref.Line]).substr(ref.ValueBegin, ref.ValueLength)));
 }
 
 std::size_t TIniText::Append(std::size_t after, std::string text) {
@@ -191,9 +253,9 @@ void TIniText::SetText(std::size_t line, std::string text) {
 
 bool TIniText::IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey) {
   const std::string_view text = TextOf(lines_[line]);
-  const TParsedLine parsed = ClassifyLine(text);
+  const TParsedLine parsed = ClassifyLine(text, encoding_ == TTextEncoding::ShiftJis);
   if (parsed.Kind != TParsedLine::TKind::Key ||
-      UpperAscii(text.substr(parsed.NameBegin, parsed.NameLength)) != foldedKey) {
+      Fold(text.substr(parsed.NameBegin, parsed.NameLength)) != foldedKey) {
     return false;
   }
   keys_.insert_or_assign(
@@ -202,50 +264,80 @@ bool TIniText::IndexKey(std::size_t section, std::size_t line, const std::string
   return true;
 }
 
-void TIniText::WriteString(std::string_view section, std::string_view key, std::string_view value) {
-  std::string sectionName = UpperAscii(TrimBlanks(section));
-  const std::string keyName = UpperAscii(TrimBlanks(key));
+bool TIniText::WriteString(std::string_view section, std::string_view key,
+                           std::string_view text) {
+  std::optional<std::string> sectionName = Folded(section);
+  const std::optional<std::string> keyName = Folded(key);
+  const std::optional<std::string> sectionBytes = Encode(section);
+  const std::optional<std::string> keyBytes = Encode(key);
+  if (!sectionName || !keyName || !sectionBytes || !keyBytes) return false;
+  const auto s = sectionIndex_.find(*sectionName);
+  const auto k = s == sectionIndex_.end() ? keys_.end() : keys_.find(TKeyId{s->second, *keyName});
+
+  // A value that still reads as the text it was read as keeps its bytes.
+  std::optional<std::string> value;
+  if (k != keys_.end()) {
+    const std::string_view stored = ReadPart(
+        TextOf(lines_[k->second.Line]).substr(k->second.ValueBegin, k->second.ValueLength));
+    if (Decode(stored) == text) value = std::string(stored);
+  }
+  if (!value) value = Encode(text);
+  if (!value) return false;
 
   // The written lines must read back as the section and key they were written
   // for. When they do not (a line break in a value, a key name holding "=",
   // a name that opens a comment ...), the text is indexed afresh, so the result
   // is the same as writing to the file and reading it again.
-  bool consistent = !HasLineBreak(section) && !HasLineBreak(key) && !HasLineBreak(value);
-  std::string keyLine = Concat({key, "=", value});
-  const auto s = sectionIndex_.find(sectionName);
+  bool consistent = !HasLineBreak(*sectionBytes) && !HasLineBreak(*keyBytes) && !HasLineBreak(*value);
+  std::string keyLine = Concat({*keyBytes, "=", *value});
   if (s == sectionIndex_.end()) {
-    const std::size_t header = Append(last_, Concat({"[", section, "]"}));
+    const std::size_t header = Append(last_, Concat({"[", *sectionBytes, "]"}));
     const std::size_t line = Append(header, std::move(keyLine));
     const std::string_view headerText = TextOf(lines_[header]);
-    const TParsedLine parsed = ClassifyLine(headerText);
+    const TParsedLine parsed = ClassifyLine(headerText, encoding_ == TTextEncoding::ShiftJis);
     if (consistent && parsed.Kind == TParsedLine::TKind::Section &&
-        UpperAscii(headerText.substr(parsed.NameBegin, parsed.NameLength)) == sectionName) {
+        Fold(headerText.substr(parsed.NameBegin, parsed.NameLength)) == *sectionName) {
       const std::size_t added = sections_.size();
       sections_.push_back(TSection{line});
-      sectionIndex_.emplace(std::move(sectionName), added);
-      consistent = IndexKey(added, line, keyName);
+      sectionIndex_.emplace(std::move(*sectionName), added);
+      consistent = IndexKey(added, line, *keyName);
     } else {
       consistent = false;
     }
-  } else if (const auto k = keys_.find(TKeyId{s->second, keyName}); k != keys_.end()) {
+  } else if (k != keys_.end()) {
     // The line keeps the file's own spelling of the key and its line end.
     const std::size_t line = k->second.Line;
-    const std::string_view text = TextOf(lines_[line]);
-    SetText(line, Concat({text.substr(k->second.NameBegin, k->second.NameLength), "=", value}));
-    consistent = consistent && IndexKey(s->second, line, keyName);
+    const std::string_view lineText = TextOf(lines_[line]);
+    SetText(line,
+            Concat({lineText.substr(k->second.NameBegin, k->second.NameLength), "=", *value}));
+    consistent = consistent && IndexKey(s->second, line, *keyName);
   } else {
     TSection& target = sections_[s->second];
     const std::size_t line = Append(target.LastKeyLine, std::move(keyLine));
     target.LastKeyLine = line;
-    consistent = consistent && IndexKey(s->second, line, keyName);
+    consistent = consistent && IndexKey(s->second, line, *keyName);
   }
   if (!consistent) {
-    source_ = Bytes();
+    source_ = EngineBytes();
     Index();
   }
+  return true;
 }
 
 std::string TIniText::Bytes() const {
+  std::string bytes(ByteOrderMark(encoding_));
+  if (encoding_ == TTextEncoding::Utf16Le) {
+    bytes += Utf8ToUtf16Le(EngineBytes());
+    bytes += tail_;
+  } else if (bytes.empty()) {
+    return EngineBytes();
+  } else {
+    bytes += EngineBytes();
+  }
+  return bytes;
+}
+
+std::string TIniText::EngineBytes() const {
   std::size_t size = 0;
   for (std::size_t i = first_; i != kNone; i = lines_[i].Next)
     size += TextOf(lines_[i]).size() + 2;
@@ -317,6 +409,5 @@ bool TIniFile::WriteString(std::string_view section, std::string_view key,
                            std::string_view value) const {
   TIniText text;
   if (!LoadForSave(text)) return false;
-  text.WriteString(section, key, value);
-  return Save(text);
+  return text.WriteString(section, key, value) && Save(text);
 }

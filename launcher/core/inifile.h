@@ -1,19 +1,25 @@
 // TIniFile: the menu file's INI engine. Byte-exact and portable, with the
-// conventions of the Windows profile functions; no code-page conversion: bytes
-// in, bytes out.
+// conventions of the Windows profile functions. The file keeps its encoding
+// (Shift-JIS, UTF-8 with or without a byte-order mark, UTF-16 LE) and every
+// byte that no write replaces; values pass in and out as UTF-8.
 #pragma once
 
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
-#include "core/fileio.h"
-#include "core/path.h"
+#include "base/fileio.h"
+#include "base/path.h"
+#include "base/textcodec.h"
 
-// The longest value a read returns; a longer one is cut to its first bytes.
+// The longest value a read returns, in what a Windows program's buffer counts
+// for the file's encoding: bytes of a Shift-JIS file, UTF-16 units of a UTF-8
+// or UTF-16 one. A longer value is cut to its first ones, in whole characters
+// of a Unicode file.
 inline constexpr std::size_t kIniValueLimit = 1023;
 
 // The text of one INI file in memory, parsed once and indexed, so that each read
@@ -26,18 +32,28 @@ inline constexpr std::size_t kIniValueLimit = 1023;
 //
 // Writing: an existing key's line is replaced in place, a missing key is added
 // after the last key line of its section, a missing section at the end of the
-// text; every other byte stays as it was.
+// text; every other byte stays as it was. A value written as the text it reads
+// as keeps the bytes it was read from.
+//
+// The encoding is the file's (DetectEncoding); an empty text is Shift-JIS, as
+// a missing file is. A UTF-16 file is held as UTF-8 that keeps its every unit
+// (unpaired surrogates, NULs) and an odd last byte, and written back as UTF-16.
 class TIniText {
 public:
   TIniText() = default;
   explicit TIniText(std::string bytes);
 
-  // The value of the key, or def when the section or the key is missing.
+  TTextEncoding Encoding() const { return encoding_; }
+
+  // The value of the key as UTF-8, or def when the section or the key is
+  // missing. Bytes that are no character of the encoding read as U+FFFD.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
-  void WriteString(std::string_view section, std::string_view key, std::string_view value);
+  // Writes the UTF-8 value; false, changing nothing, when the file's encoding
+  // cannot hold a character of it (FindUnstorable).
+  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
-  // The whole text as it stands after the writes.
+  // The whole file as it stands after the writes, in its encoding.
   std::string Bytes() const;
 
 private:
@@ -78,7 +94,22 @@ private:
   // Records the key that the line holds; false when the line does not read
   // back as that key.
   bool IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey);
+  // A name in the engine's bytes, folded for lookup; none when the encoding
+  // cannot hold it.
+  std::optional<std::string> Folded(std::string_view name) const;
+  std::string Fold(std::string_view engineText) const;
+  // The engine's bytes of a read value as UTF-8, and of UTF-8 as the engine's.
+  std::string Decode(std::string_view stored) const;
+  std::optional<std::string> Encode(std::string_view text) const;
+  // The stored value as a read takes it: quotes, NUL and limit applied.
+  std::string_view ReadPart(std::string_view stored) const;
+  // The lines as the engine holds them, before the file's encoding.
+  std::string EngineBytes() const;
 
+  TTextEncoding encoding_ = TTextEncoding::ShiftJis;
+  std::string tail_; // the odd last byte of a UTF-16 file
+  // The lines in the engine's bytes: the file's own for Shift-JIS and UTF-8,
+  // UTF-8 for UTF-16.
   std::string source_;
   std::vector<TLine> lines_;
   std::vector<std::string> owned_;
@@ -108,7 +139,9 @@ public:
   // which case the file is left as it was.
   bool Save(const TIniText& text) const;
 
-  // One key at a time, each reading (and writing) the whole file.
+  // One key at a time, each reading (and writing) the whole file; a write is
+  // false when the file could not be written or its encoding cannot hold the
+  // value.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
   bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "core/cp932text.h"
+#include "base/bytetext.h"
 
 namespace {
 

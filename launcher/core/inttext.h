@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/error.h"
+#include "base/error.h"
 
 // After any leading blanks, either an optional "+" or "-" and decimal digits
 // within the signed 32-bit range, or "$" and hexadecimal digits whose value fits

@@ -1,6 +1,6 @@
 #include "core/ioerror.h"
 
-#include "core/cp932text.h"
+#include "base/bytetext.h"
 
 std::string IoErrorText(std::uint32_t code) {
   switch (code) {

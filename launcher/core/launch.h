@@ -4,7 +4,7 @@
 #pragma once
 
 #include "core/menudata.h"
-#include "core/path.h"
+#include "base/path.h"
 
 #include <cstdint>
 #include <functional>

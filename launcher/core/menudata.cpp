@@ -1,6 +1,6 @@
 #include "core/menudata.h"
 
-#include "core/cp932text.h"
+#include "base/bytetext.h"
 #include "core/inttext.h"
 
 namespace {
@@ -20,13 +20,20 @@ bool ReadBool(const TIniText& ini, std::string_view section, std::string_view ke
   return ReadInteger(ini, section, key, def ? 1 : 0) != 0;
 }
 
+void WriteString(TIniText& ini, std::string_view section, std::string_view key,
+                 std::string_view value) {
+  if (ini.WriteString(section, key, value)) return;
+  const auto refused = FindUnstorable(value, ini.Encoding());
+  throw TMenuTextError(section, key, refused ? refused->Char : kReplacementChar, ini.Encoding());
+}
+
 void WriteInteger(TIniText& ini, std::string_view section, std::string_view key,
                   std::int32_t value) {
-  ini.WriteString(section, key, IntToStr(value));
+  WriteString(ini, section, key, IntToStr(value));
 }
 
 void WriteBool(TIniText& ini, std::string_view section, std::string_view key, bool value) {
-  ini.WriteString(section, key, value ? "1" : "0");
+  WriteString(ini, section, key, value ? "1" : "0");
 }
 
 } // namespace
@@ -61,11 +68,12 @@ TCommand DefaultCommand(int n) {
   return entry;
 }
 
-void TMenuFont::SetName(std::string_view name) {
-  if (!name.empty()) name_ = std::string(name.substr(0, kFontNameLimit));
+void TMenuFont::SetName(std::string_view name, TTextEncoding encoding) {
+  if (!name.empty()) name_ = std::string(CutToUnits(name, encoding, kFontNameLimit));
 }
 
 void ReadIniFile(TMenuModel& model, const TIniText& ini, std::string_view applicationTitle) {
+  model.FileEncoding = ini.Encoding();
   if (ReadInteger(ini, kForm, "NoEdit", 0) == 1) model.EditingEnabled = false;
   model.Title = ini.ReadString(kForm, "Title", applicationTitle);
   model.ClientWidth = ReadInteger(ini, kForm, "Width", 449);
@@ -103,7 +111,7 @@ void ReadIniFile(TMenuModel& model, const TIniText& ini, std::string_view applic
   }
 
   // The font keeps its current values wherever the file gives none.
-  model.Font.SetName(ini.ReadString(kForm, "FontName", model.Font.Name()));
+  model.Font.SetName(ini.ReadString(kForm, "FontName", model.Font.Name()), ini.Encoding());
   model.Font.SetSize(ReadInteger(ini, kForm, "FontSize", model.Font.Size()));
   model.Font.SetCharset(ReadInteger(ini, kForm, "FontCharset", model.Font.Charset()));
   const std::int32_t style = ReadInteger(ini, kForm, "FontStyle", 0);
@@ -118,15 +126,15 @@ void ReadIniFile(TMenuModel& model, const TIniFile& ini, std::string_view applic
 }
 
 void WriteIniFile(const TMenuModel& model, TIniText& ini) {
-  ini.WriteString(kForm, "Title", model.Title);
+  WriteString(ini, kForm, "Title", model.Title);
   WriteInteger(ini, kForm, "Width", model.ClientWidth);
   WriteInteger(ini, kForm, "Height", model.ClientHeight);
-  ini.WriteString(kForm, "Color", ColorToText(model.Color));
-  ini.WriteString(kForm, "Image", model.ImageFile);
+  WriteString(ini, kForm, "Color", ColorToText(model.Color));
+  WriteString(ini, kForm, "Image", model.ImageFile);
   WriteInteger(ini, kForm, "ImageLeft", model.ImageLeft);
   WriteInteger(ini, kForm, "ImageTop", model.ImageTop);
   WriteBool(ini, kForm, "HideBar", model.HideBar);
-  ini.WriteString(kForm, "Icon", model.IconFile);
+  WriteString(ini, kForm, "Icon", model.IconFile);
 
   for (int n = 1; n <= kCommandCount; ++n) {
     const std::string section = SectionOf(n);
@@ -136,18 +144,18 @@ void WriteIniFile(const TMenuModel& model, TIniText& ini) {
     WriteInteger(ini, section, "Width", entry.Width);
     WriteInteger(ini, section, "Height", entry.Height);
     WriteInteger(ini, section, "TabOrder", entry.TabOrder);
-    ini.WriteString(section, "Caption", entry.Caption);
-    ini.WriteString(section, "Command", entry.Command);
-    ini.WriteString(section, "Param", entry.Param);
+    WriteString(ini, section, "Caption", entry.Caption);
+    WriteString(ini, section, "Command", entry.Command);
+    WriteString(ini, section, "Param", entry.Param);
     WriteBool(ini, section, "Visible", entry.Visible);
     WriteInteger(ini, section, "Show", entry.Show);
     WriteBool(ini, section, "Exit", entry.Exit);
     WriteBool(ini, section, "MsgFlag", entry.MsgFlag);
-    ini.WriteString(section, "MsgText", entry.MsgText);
-    ini.WriteString(section, "Hint", entry.Hint);
+    WriteString(ini, section, "MsgText", entry.MsgText);
+    WriteString(ini, section, "Hint", entry.Hint);
   }
 
-  ini.WriteString(kForm, "FontName", model.Font.Name());
+  WriteString(ini, kForm, "FontName", model.Font.Name());
   WriteInteger(ini, kForm, "FontSize", model.Font.Size());
   WriteInteger(ini, kForm, "FontCharset", model.Font.Charset());
   WriteInteger(ini, kForm, "FontStyle",
@@ -155,7 +163,16 @@ void WriteIniFile(const TMenuModel& model, TIniText& ini) {
 }
 
 TMenuWriteError::TMenuWriteError(const TPath& file)
-    : TError(Concat({PathToCp932(file), " に書き込めません"})) {}
+    : TError(Concat({PathToText(file), " に書き込めません"})) {}
+
+TMenuTextError::TMenuTextError(std::string_view section, std::string_view key, char32_t c,
+                               TTextEncoding encoding)
+    : TError([&] {
+        std::string character;
+        AppendUtf8(character, c);
+        return Concat({"[", section, "] ", key, " の文字「", character, "」(", CodePointName(c),
+                       ") は ", EncodingName(encoding), " のメニュー ファイルに書き込めません"});
+      }()) {}
 
 void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
   TIniText text;

@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "core/error.h"
+#include "base/error.h"
+#include "base/textcodec.h"
 #include "core/inifile.h"
-#include "core/path.h"
+#include "base/path.h"
 
 // The settings of one menu button.
 struct TCommand {
@@ -77,8 +78,10 @@ inline constexpr std::uint8_t kDesignFontCharset = 128; // Shift-JIS
 class TMenuFont {
 public:
   const std::string& Name() const { return name_; }
-  // A name longer than 31 bytes keeps its first 31; an empty name is ignored.
-  void SetName(std::string_view name);
+  // A name longer than 31 units keeps its first 31, in whole characters; the
+  // units are what the menu file's encoding counts (CutToUnits). An empty name
+  // is ignored.
+  void SetName(std::string_view name, TTextEncoding encoding);
 
   std::int32_t Size() const { return size_; } // points
   void SetSize(std::int32_t points) { size_ = points; }
@@ -119,6 +122,9 @@ struct TMenuModel {
   TMenuFont Font;
   bool EditingEnabled = true; // the pop-up menu opens on a right click
   TCommands Commands;
+  // The menu file's encoding as the load found it: what its texts can hold
+  // (FindUnstorable) and how its limits count. Not a key of the file.
+  TTextEncoding FileEncoding = TTextEncoding::ShiftJis;
 
   bool operator==(const TMenuModel&) const = default;
 };
@@ -129,13 +135,24 @@ void ReadIniFile(TMenuModel& model, const TIniText& ini, std::string_view applic
 // Reads the file once and loads it; a missing file gives every default.
 void ReadIniFile(TMenuModel& model, const TIniFile& ini, std::string_view applicationTitle);
 
-// The save's key writes, in their order; NoEdit is never written.
+// The save's key writes, in their order; NoEdit is never written. Throws
+// TMenuTextError, for the first value that the text's encoding cannot hold;
+// the keys before it are then written.
 void WriteIniFile(const TMenuModel& model, TIniText& ini);
 
 // The menu file could not be written: "%s に書き込めません" with the full path.
 class TMenuWriteError : public TError {
 public:
   explicit TMenuWriteError(const TPath& file);
+};
+
+// A value holds a character that the menu file's encoding cannot hold: the
+// editor refuses such texts, so this guards only what reached the model
+// another way. Names the section, the key and the character.
+class TMenuTextError : public TError {
+public:
+  TMenuTextError(std::string_view section, std::string_view key, char32_t c,
+                 TTextEncoding encoding);
 };
 
 // The save: starts from the file as it is now, applies every key write and

@@ -1,7 +1,7 @@
 #include "core/paths.h"
 
-#include "core/cp932text.h"
-#include "core/fileio.h"
+#include "base/bytetext.h"
+#include "base/fileio.h"
 
 TPath ProgramFolder(const TPath& executable) {
   return executable.Folder(); // keeps the separator that ends the folder
@@ -29,6 +29,6 @@ std::string MakeProgramRelative(std::string_view fullPath, std::string_view prog
 }
 
 TPath ResolveProgramRelative(std::string_view stored, const TPath& programFolder) {
-  if (!IsProgramRelative(stored)) return Cp932ToPath(stored);
-  return TPath(programFolder.native() + Cp932ToPath(stored).native());
+  if (!IsProgramRelative(stored)) return TextToPath(stored);
+  return TPath(programFolder.native() + TextToPath(stored).native());
 }

@@ -1,7 +1,7 @@
 // The program folder, the menu file's location and program-relative paths.
 #pragma once
 
-#include "core/path.h"
+#include "base/path.h"
 
 #include <optional>
 #include <string>

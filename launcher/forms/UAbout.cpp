@@ -4,7 +4,7 @@
 #include "forms/UMain.h"
 #include "core/dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
-#include "core/path.h"
+#include "base/path.h"
 
 // The maker's lines are settings of the build (see forms/CMakeLists.txt).
 #if !defined(VORNEL_ABOUT_COPYRIGHT) || !defined(VORNEL_ABOUT_HOMEPAGE) ||                         \
@@ -101,7 +101,7 @@ void TAboutBox::FormCreate() {
   Label1.SetCaption("Tavrelix");
   if (!Launcher.IniFile) return; // the launcher has closed its menu file
   const TPath& file = Launcher.IniFile->FileName();
-  TabSheet2.SetCaption(TextFromPath(file));
+  TabSheet2.SetCaption(PathToText(file));
   // The system's own test: the library's file-status call would bring its
   // whole file-operations part, streams included, into the program.
   const DWORD attributes = GetFileAttributesW(file.c_str());

@@ -6,7 +6,7 @@
 #include "forms/shellservices.h"
 #include "core/taborder.h"
 
-#include "core/error.h"
+#include "base/error.h"
 #include <utility>
 
 TForm1* Form1 = nullptr;

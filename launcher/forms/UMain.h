@@ -15,7 +15,7 @@
 #include "core/launch.h"
 #include "core/menudata.h"
 #include "toolkit/toolkit.h"
-#include "core/path.h"
+#include "base/path.h"
 
 #include <array>
 #include <cstdint>
@@ -110,6 +110,9 @@ public:
   std::int32_t ImageLeft = 0;
   std::int32_t ImageTop = 0;
   bool HideBar = false;
+  // The menu file's encoding as the load found it: the editors refuse a text
+  // it cannot hold.
+  TTextEncoding FileEncoding = TTextEncoding::ShiftJis;
 
 private:
   // Entry n's button as the form definition names it.

@@ -4,9 +4,9 @@
 
 namespace {
 
-TMenuFont MenuFontOf(const TFont& font) {
+TMenuFont MenuFontOf(const TFont& font, TTextEncoding encoding) {
   TMenuFont menuFont;
-  menuFont.SetName(font.Name());
+  menuFont.SetName(font.Name(), encoding);
   menuFont.SetSize(font.Size());
   menuFont.SetCharset(font.Charset());
   menuFont.SetBold(font.Bold());
@@ -37,9 +37,10 @@ TMenuModel TForm1::Model() const {
   model.ImageTop = ImageTop;
   model.HideBar = HideBar;
   model.IconFile = IconFile;
-  model.Font = MenuFontOf(Font());
+  model.Font = MenuFontOf(Font(), FileEncoding);
   model.EditingEnabled = PopupMenu1.AutoPopup();
   model.Commands = Commands;
+  model.FileEncoding = FileEncoding;
   return model;
 }
 
@@ -55,6 +56,7 @@ void TForm1::ApplyModel(const TMenuModel& model) {
   ApplyMenuFont(Font(), model.Font);
   PopupMenu1.SetAutoPopup(model.EditingEnabled);
   Commands = model.Commands;
+  FileEncoding = model.FileEncoding;
 }
 
 void TForm1::ReadIniFile() {

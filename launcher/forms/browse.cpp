@@ -5,10 +5,10 @@
 
 std::optional<std::string> BrowseForFile(TOpenDialog& dialog, const TPath& programFolder) {
   if (!dialog.Execute()) return std::nullopt;
-  std::string stored = MakeProgramRelative(dialog.FileName, TextFromPath(programFolder));
+  std::string stored = MakeProgramRelative(dialog.FileName, PathToText(programFolder));
   // The folder comes from the wide path, keeping its last separator as the
   // program folder does: a trail byte of a double-byte character can equal
   // the backslash.
-  dialog.InitialDir = PathFromText(dialog.FileName).Folder();
+  dialog.InitialDir = TextToPath(dialog.FileName).Folder();
   return stored;
 }

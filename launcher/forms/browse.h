@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/dialogs.h"
-#include "core/path.h"
+#include "base/path.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 // explicitly, so they reach the system unchanged under any locale.
 #pragma once
 
-#include "core/path.h"
+#include "base/path.h"
 
 #include <windows.h>
 

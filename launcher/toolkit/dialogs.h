@@ -2,7 +2,7 @@
 // back. The other common dialogs follow the same shape.
 #pragma once
 
-#include "core/path.h"
+#include "base/path.h"
 
 #include <string>
 #include <vector>

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/control.h"
-#include "core/path.h"
+#include "base/path.h"
 
 #include <functional>
 #include <optional>

@@ -1,7 +1,7 @@
 // The toolkit's own error: a message text in code page 932.
 #pragma once
 
-#include "core/error.h"
+#include "base/error.h"
 
 #include <string>
 

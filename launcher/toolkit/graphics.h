@@ -2,7 +2,7 @@
 #pragma once
 
 #include "toolkit/handles.h"
-#include "core/path.h"
+#include "base/path.h"
 
 #include <cstdint>
 #include <functional>

@@ -2,39 +2,9 @@
 
 #include <windows.h>
 
-namespace {
-
-// Code page 932 by number: the locale's code page may be anything.
-constexpr UINT kCodePage = 932;
-
-} // namespace
-
-std::wstring Widen(std::string_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length = MultiByteToWideChar(kCodePage, 0, text.data(), size, nullptr, 0);
-  std::wstring wide(static_cast<size_t>(length), L'\0');
-  MultiByteToWideChar(kCodePage, 0, text.data(), size, wide.data(), length);
-  return wide;
-}
-
-std::string Narrow(std::wstring_view text) {
-  if (text.empty()) return {};
-  const int size = static_cast<int>(text.size());
-  const int length =
-      WideCharToMultiByte(kCodePage, 0, text.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string narrow(static_cast<size_t>(length), '\0');
-  WideCharToMultiByte(kCodePage, 0, text.data(), size, narrow.data(), length, nullptr, nullptr);
-  return narrow;
-}
-
-std::string TextFromPath(const TPath& path) {
-  return Narrow(path.native());
-}
-
 std::string QuotedPath(const TPath& path) {
   std::string quoted(1, '\'');
-  quoted += TextFromPath(path);
+  quoted += PathToText(path);
   quoted += '\'';
   return quoted;
 }

@@ -1,20 +1,20 @@
-// The one boundary between the program's texts (code page 932 bytes) and the
-// screen's UTF-16. Every conversion in the toolkit goes through here, always
-// with code page 932 named explicitly, so the locale of the machine never
-// changes what a Japanese text shows.
+// The toolkit's texts at the Win32 calls: the program's UTF-8 as UTF-16 and
+// back, through the base's one conversion.
 #pragma once
 
-#include "core/path.h"
+#include "base/path.h"
+#include "base/textcodec.h"
 
 #include <string>
 #include <string_view>
 
-std::wstring Widen(std::string_view text);
-std::string Narrow(std::wstring_view text);
+inline std::wstring Widen(std::string_view text) {
+  return Utf8ToUtf16(text);
+}
+inline std::string Narrow(std::wstring_view text) {
+  return Utf16ToUtf8(text);
+}
 
-// Paths built from texts (a field's contents, a stored menu entry) and back.
-TPath PathFromText(std::string_view text);
-std::string TextFromPath(const TPath& path);
 // The path between single quotes, as error messages name a file.
 std::string QuotedPath(const TPath& path);
 

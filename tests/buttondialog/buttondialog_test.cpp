@@ -570,13 +570,13 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   EXPECT_EQ(seen.filters, filters);
   EXPECT_EQ(seen.selected, 0);
   EXPECT_EQ(startDir, program);
-  EXPECT_EQ(fieldInside, TextFromPath(L".\\ツール\\setup.exe"));
+  EXPECT_EQ(fieldInside, PathToText(L".\\ツール\\setup.exe"));
   EXPECT_EQ(afterInside, below / "");
-  EXPECT_EQ(PathFromText(fieldOutside), outside);
+  EXPECT_EQ(TextToPath(fieldOutside), outside);
   EXPECT_EQ(afterOutside, elsewhere / "");
   EXPECT_EQ(fieldCancel, fieldOutside);
   EXPECT_EQ(afterCancel, afterOutside);
-  EXPECT_EQ(PathFromText(Entry(1).Command), outside);
+  EXPECT_EQ(TextToPath(Entry(1).Command), outside);
   std::filesystem::remove_all(elsewhere);
 }
 

@@ -1,4 +1,4 @@
-#include "core/fileio.h"
+#include "base/fileio.h"
 
 #include <gtest/gtest.h>
 

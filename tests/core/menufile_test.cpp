@@ -316,7 +316,7 @@ TEST(MenuFile, SaveToAFileThatCannotBeWrittenFails) {
     WriteIniFile(Load(""), TIniFile(file));
     FAIL() << "no error";
   } catch (const TMenuWriteError& error) {
-    EXPECT_EQ(std::string(error.what()), PathToCp932(file) + kCannotWrite);
+    EXPECT_EQ(std::string(error.what()), PathToText(file) + kCannotWrite);
 #ifdef _WIN32
     // The path comes as code page 932 bytes on every Windows locale.
     EXPECT_NE(std::string(error.what()).find("\\\x83\x81\x83\x6a\x83\x85\x81\x5b\\menu.dat"),

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <string>
 
-#include "core/fileio.h"
+#include "base/fileio.h"
 
 namespace {
 
@@ -80,7 +80,7 @@ TEST(ProgramRelative, JapaneseStoredPathsKeepTheirCharacters) {
 #ifdef _WIN32
   EXPECT_EQ(resolved.native(), L"C:\\Disc\\.\\\u8868\u7d19.bmp");
 #endif
-  EXPECT_EQ(PathToCp932(resolved), PathToCp932(ProgramFolder(kExecutable)) + stored);
+  EXPECT_EQ(PathToText(resolved), PathToText(ProgramFolder(kExecutable)) + stored);
 }
 
 } // namespace

@@ -461,11 +461,11 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
       {&TForm2::Button2, &TForm2::Edit5, &TForm2::OpenDialog1, inside / "pic.bmp",
        ".\\deform_sub\\pic.bmp"},
       {&TForm2::Button2, &TForm2::Edit5, &TForm2::OpenDialog1, outside / "pic.bmp",
-       TextFromPath(outside / "pic.bmp")},
+       PathToText(outside / "pic.bmp")},
       {&TForm2::Button4, &TForm2::Edit8, &TForm2::OpenDialog2, inside / "menu.ico",
        ".\\deform_sub\\menu.ico"},
       {&TForm2::Button4, &TForm2::Edit8, &TForm2::OpenDialog2, outside / "menu.ico",
-       TextFromPath(outside / "menu.ico")},
+       PathToText(outside / "menu.ico")},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);

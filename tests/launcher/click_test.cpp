@@ -17,7 +17,7 @@ protected:
       calls_.push_back("open:" + command + "|" + parameters + "|" + std::to_string(show));
     };
     Launcher().Services.OpenDocument = [this](const TPath& document, std::int32_t show) {
-      calls_.push_back("document:" + TextFromPath(document) + "|" + std::to_string(show));
+      calls_.push_back("document:" + PathToText(document) + "|" + std::to_string(show));
     };
     Launcher().Services.Close = [this] { calls_.push_back("close"); };
   }
@@ -116,7 +116,7 @@ TEST_F(Clicks, ReadMeOpensMaximisedFromTheProgramFolder) {
   ASSERT_TRUE(SetCurrentDirectoryW(elsewhere.c_str()));
   Launcher().mnuReadMe.Click();
   EXPECT_EQ(calls_,
-            std::vector<std::string>{"document:" + TextFromPath(Folder()) + "\\vornel.html|3"});
+            std::vector<std::string>{"document:" + PathToText(Folder()) + "\\vornel.html|3"});
 }
 
 TEST_F(Clicks, RealShellOnAMissingFileShowsNothingOfOurs) {

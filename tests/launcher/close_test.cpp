@@ -112,7 +112,7 @@ TEST_F(Closing, FailedSaveShowsTheErrorAndKeepsTheWindowOpenUntilItSucceeds) {
     SendMessageW(Window(), WM_CLOSE, 0, 0); // the close box
   }
   ASSERT_TRUE(box.shown);
-  EXPECT_EQ(box.text, Widen(TextFromPath(MenuFile()) + " に書き込めません."));
+  EXPECT_EQ(box.text, Widen(PathToText(MenuFile()) + " に書き込めません."));
   EXPECT_EQ(box.caption, Widen("書けない メニュー")) << "the application title heads it";
   EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
   EXPECT_TRUE(IsWindowVisible(Window())) << "the window closed although the save failed";

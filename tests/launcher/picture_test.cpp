@@ -59,7 +59,7 @@ TEST_F(Picture, ProgramRelativePathIsReadFromTheProgramFolder) {
       EXPECT_EQ(Launcher().Bitmap.Width(), c.width);
     }
   }
-  const std::string full = TextFromPath(elsewhere / L"other.bmp");
+  const std::string full = PathToText(elsewhere / L"other.bmp");
   Launcher().ImageFile = full;
   Launcher().SetBkImage();
   EXPECT_EQ(Launcher().ImageFile, full) << "a full path is used as it stands";

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "core/fileio.h"
+#include "base/fileio.h"
 
 class TMemoryStore : public TFileStore {
 public:

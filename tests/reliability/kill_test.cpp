@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "child.h"
-#include "core/fileio.h"
+#include "base/fileio.h"
 #include "leftovers.h"
 #include "savermodels.h"
 #include "files.h"

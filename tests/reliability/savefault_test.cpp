@@ -163,7 +163,7 @@ TEST_P(SaveFault, FailsThenSaves) {
   HANDLE held = CreateFileW(file.c_str(), GENERIC_READ, GetParam().share, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(held, INVALID_HANDLE_VALUE);
-  EXPECT_EQ(SaveError(file), PathToCp932(file) + kCannotWrite);
+  EXPECT_EQ(SaveError(file), PathToText(file) + kCannotWrite);
   CloseHandle(held);
   EXPECT_EQ(ReadBytes(file), kBefore);
   for (const auto& other : OtherFiles(dir.Path(), file))

@@ -175,7 +175,7 @@ TEST_F(AboutBoxTest, SecondPageShowsTheMenuFileAsLastSaved) {
     text = ShownText(dialog_->Memo1.Handle());
     Ok();
   });
-  EXPECT_EQ(caption, TextFromPath(MenuFile()));
+  EXPECT_EQ(caption, PathToText(MenuFile()));
   EXPECT_EQ(TabText(dialog_->PageControl1, 1), MenuFile().wstring());
   EXPECT_EQ(text, kMenu);
 }
@@ -188,7 +188,7 @@ TEST_F(AboutBoxTest, MissingMenuFileStillNamesThePath) {
     text = ShownText(dialog_->Memo1.Handle());
     Ok();
   });
-  EXPECT_EQ(caption, TextFromPath(MenuFile()));
+  EXPECT_EQ(caption, PathToText(MenuFile()));
   EXPECT_EQ(text, "");
 }
 

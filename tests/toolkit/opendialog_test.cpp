@@ -45,7 +45,7 @@ TEST_F(OpenDialogTest, TheChosenFileComesBackWithItsFullPath) {
   ASSERT_TRUE(dialog.Execute());
   EXPECT_EQ(title, L"\u80CC\u666F\u753B\u50CF");
   EXPECT_EQ(types, (std::vector<std::wstring>{L"Bitmap (*.bmp)", L"All (*.*)"}));
-  EXPECT_EQ(PathFromText(dialog.FileName), folder.Path() / L"logo.bmp");
+  EXPECT_EQ(TextToPath(dialog.FileName), folder.Path() / L"logo.bmp");
 }
 
 TEST_F(OpenDialogTest, CancelKeepsEveryFieldAndTheCurrentFolder) {

@@ -61,9 +61,9 @@ TEST(CodePage932, CaptionsReachTheScreenAsUtf16) {
 
 TEST(CodePage932, PathsFromTextsKeepJapaneseNames) {
   for (const TTextCase& text : kTexts) {
-    const std::filesystem::path path = PathFromText(text.bytes).native();
+    const std::filesystem::path path = TextToPath(text.bytes).native();
     EXPECT_EQ(path.native(), text.wide);
-    EXPECT_EQ(TextFromPath(path), text.bytes);
+    EXPECT_EQ(PathToText(path), text.bytes);
   }
 }
 

@@ -1,4 +1,6 @@
-#include "core/path.h"
+#include "base/path.h"
+
+#include "base/textcodec.h"
 
 namespace {
 
@@ -54,4 +56,20 @@ TPath TPath::operator/(TPathView name) const {
   if (!text.empty() && !IsSeparator(text.back())) text.push_back(kPathSeparator);
   text.append(name);
   return TPath(std::move(text));
+}
+
+std::string PathToText(const TPath& path) {
+#ifdef _WIN32
+  return Utf16ToUtf8(path.native());
+#else
+  return path.native();
+#endif
+}
+
+TPath TextToPath(std::string_view text) {
+#ifdef _WIN32
+  return TPath(Utf8ToUtf16(text));
+#else
+  return TPath(TPathString(text));
+#endif
 }

@@ -1,5 +1,5 @@
 // The platform file operations on POSIX systems.
-#include "core/fileio.h"
+#include "base/fileio.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -119,12 +119,4 @@ std::uint32_t ReadFileAttributes(const TPath& file) {
     attributes |= kFileAttributeReadOnly;
   }
   return attributes;
-}
-
-std::string PathToCp932(const TPath& path) {
-  return path.native();
-}
-
-TPath Cp932ToPath(std::string_view text) {
-  return TPath(std::string(text));
 }

@@ -57,3 +57,8 @@ public:
 private:
   TPathString text_;
 };
+
+// The UTF-8 text of a path and back. A wide path converts as UTF-16, losing
+// nothing; elsewhere the native bytes pass unchanged.
+std::string PathToText(const TPath& path);
+TPath TextToPath(std::string_view text);

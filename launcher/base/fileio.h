@@ -3,7 +3,7 @@
 // implemented once per platform (fileio_posix.cpp, fileio_win32.cpp).
 #pragma once
 
-#include "core/path.h"
+#include "base/path.h"
 
 #include <cstdint>
 #include <string>
@@ -53,8 +53,3 @@ inline constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
 // On Windows the file's attributes; elsewhere 0 for a file that this process may
 // write, the read-only bit for one it may not, and every bit for a missing file.
 std::uint32_t ReadFileAttributes(const TPath& file);
-
-// Code page 932 text of a path and back. On Windows the wide path is converted
-// with code page 932 explicitly; elsewhere the native bytes pass unchanged.
-std::string PathToCp932(const TPath& path);
-TPath Cp932ToPath(std::string_view text);

@@ -1,4 +1,6 @@
-#include "core/cp932text.h"
+#include "base/bytetext.h"
+
+#include "base/textcodec.h"
 
 std::string_view TrimLeadingBlanks(std::string_view text) {
   std::size_t begin = 0;
@@ -7,7 +9,7 @@ std::string_view TrimLeadingBlanks(std::string_view text) {
   return text.substr(begin);
 }
 
-// A trail byte is never a blank, so trimming from the end needs no scan from the
+// No byte of a longer character is a blank (nor a Shift-JIS second byte), so trimming from the end needs no scan from the
 // start of the text.
 std::string_view TrimBlanks(std::string_view text) {
   text = TrimLeadingBlanks(text);
@@ -18,6 +20,13 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 std::string UpperAscii(std::string_view text) {
+  std::string upper(text);
+  for (char& c : upper)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return upper;
+}
+
+std::string UpperAsciiCp932(std::string_view text) {
   std::string upper(text);
   for (std::size_t i = 0; i < upper.size(); ++i) {
     if (IsCp932LeadByte(upper[i])) {

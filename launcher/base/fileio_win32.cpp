@@ -1,15 +1,19 @@
-// The core's file operations on Windows: wide paths throughout, texts in code
-// page 932 through the toolkit's one conversion (never the ANSI code page).
-#include "core/fileio.h"
-#include "toolkit/handles.h"
-#include "toolkit/text.h"
+// The file operations on Windows: wide paths throughout, their texts through
+// the one conversion (never the ANSI code page).
+#include "base/fileio.h"
 
 #include <windows.h>
 
+#include <memory>
 #include <string>
 #include <utility>
 
 namespace {
+
+struct TCloseFile {
+  void operator()(HANDLE file) const noexcept { CloseHandle(file); }
+};
+using TFileHandle = std::unique_ptr<void, TCloseFile>;
 
 // The file when CreateFileW opened it, else none: the handle type holds no
 // INVALID_HANDLE_VALUE.
@@ -141,12 +145,4 @@ bool ReplaceWholeFile(const TPath& file, std::string_view bytes) {
 
 std::uint32_t ReadFileAttributes(const TPath& file) {
   return GetFileAttributesW(file.c_str());
-}
-
-std::string PathToCp932(const TPath& path) {
-  return TextFromPath(path);
-}
-
-TPath Cp932ToPath(std::string_view text) {
-  return PathFromText(text);
 }

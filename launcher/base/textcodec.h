@@ -1,0 +1,118 @@
+// The programs' one text conversion. Texts are UTF-8 inside; UTF-16 is what
+// the screen and the system take; a menu file is UTF-8, UTF-16 LE or
+// Shift-JIS (code page 932). No conversion ever puts a stand-in for a
+// character an encoding cannot hold: such a character is refused and named.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+
+// A UTF-16 code unit: wchar_t where it has 16 bits (Windows), else char16_t.
+using TUtf16Unit = std::conditional_t<sizeof(wchar_t) == 2, wchar_t, char16_t>;
+using TUtf16String = std::basic_string<TUtf16Unit>;
+using TUtf16View = std::basic_string_view<TUtf16Unit>;
+
+// The replacement character that stands for bytes that are no character of
+// their encoding. It is shown, never stored in their place: a value that still
+// reads as what was loaded keeps the bytes it was loaded from.
+inline constexpr char32_t kReplacementChar = 0xFFFD;
+
+// ---- UTF-8 and UTF-16
+
+// UTF-16 of a UTF-8 text. Bytes that are no UTF-8 become U+FFFD; a surrogate
+// in its three-byte form (as Utf16ToUtf8 writes an unpaired one) becomes that
+// code unit again.
+TUtf16String Utf8ToUtf16(std::string_view text);
+// UTF-8 of UTF-16, losing nothing: an unpaired surrogate is kept in its
+// three-byte form, so that Utf8ToUtf16 gives the same units back.
+std::string Utf16ToUtf8(TUtf16View text);
+
+// Whether the bytes are UTF-8 by the standard's rules: no overlong forms, no
+// surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+// The text with every byte that is no part of a standard UTF-8 character
+// replaced by U+FFFD; surrogate forms are replaced as well.
+std::string ValidUtf8(std::string_view bytes);
+
+// The next character of a UTF-8 text from pos, which moves past it: a code
+// point, an unpaired surrogate in its three-byte form, or U+FFFD for one byte
+// that starts no character.
+char32_t NextChar(std::string_view text, std::size_t& pos);
+void AppendUtf8(std::string& text, char32_t c);
+
+// UTF-16 units a Windows program counts for the UTF-8 text: 2 for a character
+// beyond U+FFFF, 1 for any other.
+std::size_t Utf16Length(std::string_view text);
+
+// UTF-16 LE bytes (no byte-order mark, an even number) as UTF-8 and back,
+// losing nothing: unpaired surrogates keep their three-byte form, NUL units
+// become NUL bytes.
+std::string Utf16LeToUtf8(std::string_view bytes);
+std::string Utf8ToUtf16Le(std::string_view text);
+
+// ---- Code page 932
+
+// The first byte of a double-byte character: $81-$9F and $E0-$FC. Its second
+// byte may be any byte, "[", "]", "\" and ASCII letters included.
+constexpr bool IsCp932LeadByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+}
+
+// UTF-8 of Shift-JIS bytes by Windows' table for code page 932: the
+// characters Windows shows for them. Never fails: a byte pair that the table
+// does not hold, or a lead byte without its second byte, is U+FFFD.
+std::string Cp932ToUtf8(std::string_view bytes);
+
+// A character that an encoding cannot hold, and where it stands in the text.
+struct TRefusedChar {
+  char32_t Char = 0;
+  std::size_t Offset = 0; // of its first byte in the UTF-8 text
+};
+
+// Shift-JIS bytes of a UTF-8 text by Windows' table, only where every
+// character has its own place in it: never a look-alike ("?" for "é", "\"
+// for "¥"). Otherwise the first character that has none.
+struct TCp932Result {
+  std::string Bytes;
+  std::optional<TRefusedChar> Refused;
+};
+TCp932Result Utf8ToCp932(std::string_view text);
+
+// The bytes a character takes in Shift-JIS, for one that it holds.
+std::size_t Cp932Width(char32_t c);
+
+// ---- The menu file's encodings
+
+enum class TTextEncoding : unsigned char {
+  ShiftJis, // no byte-order mark and not UTF-8: the system's old encoding
+  Utf8,     // no byte-order mark, valid UTF-8 with a byte above $7F
+  Utf8Bom,  // begins with EF BB BF
+  Utf16Le,  // begins with FF FE
+};
+
+// How a menu file is read: by its byte-order mark; without one as UTF-8 when
+// it is valid UTF-8 and holds a byte above $7F; any other file as Shift-JIS.
+TTextEncoding DetectEncoding(std::string_view bytes);
+// The byte-order mark the encoding begins a file with (may be empty).
+std::string_view ByteOrderMark(TTextEncoding encoding);
+bool IsUnicode(TTextEncoding encoding);
+// The encoding's name as the guide and messages give it: "Shift-JIS",
+// "UTF-8", "UTF-8 (BOM 付き)", "UTF-16 LE".
+std::string_view EncodingName(TTextEncoding encoding);
+
+// The first character of a UTF-8 text that the encoding cannot hold:
+// Shift-JIS holds what Windows' table gives a place; UTF-8 holds everything
+// but an unpaired surrogate; UTF-16 holds every unit.
+std::optional<TRefusedChar> FindUnstorable(std::string_view text, TTextEncoding encoding);
+
+// The longest start of the UTF-8 text, in whole characters, that takes at
+// most `limit` units in the encoding: bytes in Shift-JIS, UTF-16 units in
+// UTF-8 and UTF-16 (what a Windows program's buffer counts).
+std::string_view CutToUnits(std::string_view text, TTextEncoding encoding, std::size_t limit);
+
+// "U+00E9" for é: how a message names a character.
+std::string CodePointName(char32_t c);
