@@ -36,14 +36,17 @@ int RunGlyforge(std::span<const TArgument> arguments, TConsole& console) {
   }
 
   std::string iconName;
-  if (!MakeIconName(bitmap.text, iconName, console)) return 1;
+  if (!MakeIconName(bitmap, iconName, console)) return 1;
   const TPath iconPath = IconPath(bitmap.path);
   TFileOutput output(iconPath);
   if (!output.IsOpen()) {
     say(TMessage::CannotOpenOutput);
     return 1;
   }
-  console.WriteLine(bitmap.text + " -> " + iconName + " ");
+  // The names as typed too, for an output that shows every character.
+  const auto asPath = [](std::string_view ascii) { return TPath(ascii.begin(), ascii.end()); };
+  console.WriteLine(bitmap.text + " -> " + iconName + " ",
+                    bitmap.path + asPath(" -> ") + iconPath + asPath(" "));
   console.WriteLine("");
 
   const bool written = conversion.WriteIconFile(input, output);

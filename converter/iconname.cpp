@@ -8,7 +8,10 @@ namespace glyforge {
 namespace {
 
 // Names are limited to the 65 bytes of the icon name buffer; 5 is the
-// shortest name with a base and ".BMP".
+// shortest name with a base and ".BMP". Counted in code page 932 bytes, with
+// 2 for a character the code page cannot hold, as for a double-byte one: a
+// name then passes or fails by its length in characters as a Japanese name
+// does, not by the length of its escapes.
 constexpr std::size_t kMinNameBytes = 5;
 constexpr std::size_t kMaxNameBytes = 65;
 
@@ -18,10 +21,11 @@ char AsciiUpper(char c) {
 
 } // namespace
 
-bool MakeIconName(const std::string& argument, std::string& iconName, TConsole& console) {
+bool MakeIconName(const TArgument& bitmap, std::string& iconName, TConsole& console) {
+  // An escape holds no ".", so the last "." of the text is the name's own.
+  const std::string& argument = bitmap.text;
   const std::size_t dot = argument.rfind('.');
-  if (argument.size() < kMinNameBytes || argument.size() > kMaxNameBytes ||
-      dot == std::string::npos) {
+  if (bitmap.bytes < kMinNameBytes || bitmap.bytes > kMaxNameBytes || dot == std::string::npos) {
     console.WriteLine(MessageText(TMessage::CannotReplaceExtension));
     return false;
   }
@@ -34,6 +38,10 @@ bool MakeIconName(const std::string& argument, std::string& iconName, TConsole& 
   }
   iconName = argument.substr(0, dot) + ".ICO";
   return true;
+}
+
+bool MakeIconName(const std::string& cp932, std::string& iconName, TConsole& console) {
+  return MakeIconName(TArgument(cp932, TPath()), iconName, console);
 }
 
 TPath IconPath(const TPath& bitmap) {

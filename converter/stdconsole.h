@@ -12,11 +12,13 @@ namespace glyforge {
 #ifdef _WIN32
 
 // A console gets the texts through the wide call, readable whatever its code
-// page; a redirected output gets the code page 932 bytes.
+// page, and the names as typed; a redirected output gets the code page 932
+// bytes.
 class TStdConsole final : public TConsole {
 public:
   TStdConsole();
   void WriteLine(std::string_view cp932) override;
+  void WriteLine(std::string_view cp932, const TPath& shown) override;
 
 private:
   HANDLE out_;
@@ -27,19 +29,21 @@ TArgument MakeArgument(const wchar_t* argument);
 
 #else
 
-// Texts go out in UTF-8 when the locale's character set is UTF-8, as code
-// page 932 bytes otherwise.
+// Texts go out in UTF-8 when the locale's character set is UTF-8, names
+// then as typed; otherwise everything goes out as code page 932 bytes.
 class TStdConsole final : public TConsole {
 public:
   explicit TStdConsole(bool utf8) : utf8_(utf8) {}
   void WriteLine(std::string_view cp932) override;
+  void WriteLine(std::string_view cp932, const TPath& shown) override;
 
 private:
   bool utf8_;
 };
 
 // In a UTF-8 locale the argument's text is its code page 932 form, so the
-// name rules count a Japanese character as 2 bytes, as on Windows.
+// name rules count a Japanese character as 2 bytes, as on Windows; in any
+// other locale its bytes are taken as code page 932 bytes.
 TArgument MakeArgument(const char* argument, bool utf8);
 
 // Whether the locale the environment chooses has UTF-8 as its character set.

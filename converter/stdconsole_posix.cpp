@@ -8,16 +8,27 @@
 #include <langinfo.h>
 
 namespace glyforge {
+namespace {
 
-void TStdConsole::WriteLine(std::string_view cp932) {
-  std::string line = utf8_ ? Utf8FromCp932(cp932) : std::string(cp932);
+void Put(std::string line) {
   line += '\n';
   std::fwrite(line.data(), 1, line.size(), stdout);
   std::fflush(stdout);
 }
 
+} // namespace
+
+void TStdConsole::WriteLine(std::string_view cp932) {
+  Put(utf8_ ? Utf8FromCp932(cp932) : std::string(cp932));
+}
+
+void TStdConsole::WriteLine(std::string_view cp932, const TPath& shown) {
+  Put(utf8_ ? Utf8Shown(shown) : std::string(cp932));
+}
+
 TArgument MakeArgument(const char* argument, bool utf8) {
-  return {utf8 ? Cp932FromUtf8(argument) : std::string(argument), argument};
+  TCp932Name name = utf8 ? Cp932NameFromUtf8(argument) : Cp932NameFromBytes(argument);
+  return {std::move(name.text), argument, name.bytes};
 }
 
 bool LocaleIsUtf8() {

@@ -11,6 +11,8 @@ namespace glyforge::test {
 class TRecordingConsole final : public TConsole {
 public:
   void WriteLine(std::string_view cp932) override { lines.emplace_back(cp932); }
+  // The names lines as a code page 932 output gets them.
+  void WriteLine(std::string_view cp932, const TPath&) override { lines.emplace_back(cp932); }
   std::vector<std::string> lines;
 };
 
