@@ -16,6 +16,51 @@ TPath MenuFilePath(const TPath& executable, const std::optional<TPath>& firstArg
   return executable.WithExtension(TPathString{'.', 'd', 'a', 't'});
 }
 
+namespace {
+
+bool IsLanguageTag(std::string_view tag) {
+  if (tag.empty() || tag.size() > 84 || tag.front() == '-') return false;
+  for (const char c : tag) {
+    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
+                    c == '-';
+    if (!ok) return false;
+  }
+  return true;
+}
+
+TPath WithDottedExtension(const TPath& executable, std::string_view tag) {
+  TPathString extension(1, '.');
+  extension.append(tag.begin(), tag.end()); // ASCII: widened unit by unit
+  extension += TPathString{'.', 'd', 'a', 't'};
+  return executable.WithExtension(extension);
+}
+
+} // namespace
+
+std::vector<TPath> MenuFileCandidates(const TPath& executable,
+                                      const std::optional<TPath>& firstArgument,
+                                      std::string_view uiLanguage) {
+  std::vector<TPath> candidates;
+  if (!firstArgument && IsLanguageTag(uiLanguage)) {
+    candidates.push_back(WithDottedExtension(executable, uiLanguage));
+    const std::size_t dash = uiLanguage.find('-');
+    if (dash != std::string_view::npos)
+      candidates.push_back(WithDottedExtension(executable, uiLanguage.substr(0, dash)));
+  }
+  candidates.push_back(MenuFilePath(executable, firstArgument));
+  return candidates;
+}
+
+TPath FindMenuFile(const std::vector<TPath>& candidates,
+                   const std::function<std::uint32_t(const TPath&)>& readAttributes) {
+  constexpr std::uint32_t kDirectory = 0x10;
+  for (const TPath& candidate : candidates) {
+    const std::uint32_t attributes = readAttributes(candidate);
+    if (attributes != kInvalidFileAttributes && (attributes & kDirectory) == 0) return candidate;
+  }
+  return candidates.back();
+}
+
 bool IsProgramRelative(std::string_view stored) {
   return stored.starts_with(".\\");
 }

@@ -2,6 +2,7 @@
 
 #include "forms/UMain.h"
 #include "forms/browse.h"
+#include "base/bytetext.h"
 #include "core/inttext.h"
 
 #include <algorithm>
@@ -104,6 +105,7 @@ TForm3::TForm3(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   CBMsg.OnClick = [this] { CBMsgClick(); };
   RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
   Button1.OnClick = [this] { Button1Click(); };
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
 
@@ -231,6 +233,39 @@ void TForm3::RadioGroup1Click() {
 }
 
 void TForm3::Button1Click() {
-  if (const auto stored = BrowseForFile(OpenDialog1, Launcher.ProgramFolder()))
+  if (const auto stored = BrowseForFile(OpenDialog1, Launcher.ProgramFolder(),
+                                        Launcher.FileEncoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
     Edit6.SetText(*stored);
+}
+
+bool TForm3::RefuseUnstorableEntry() {
+  struct TField {
+    std::string TCommand::*text;
+    TEdit& field;
+    const char* name;
+  };
+  const TField fields[] = {{&TCommand::Caption, Edit1, "ｷｬﾌﾟｼｮﾝ"},
+                           {&TCommand::Command, Edit6, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"},
+                           {&TCommand::Param, Edit7, "ﾊﾟﾗﾒｰﾀ"},
+                           {&TCommand::MsgText, Edit9, "ﾒｯｾｰｼﾞ"},
+                           {&TCommand::Hint, Edit8, "ﾂｰﾙﾁｯﾌﾟ"}};
+  for (int n = 1; n <= kCommandCount; ++n) {
+    for (const TField& f : fields) {
+      const std::string& text = Commands[n].*f.text;
+      if (!FindUnstorable(text, Launcher.FileEncoding)) continue;
+      // The entry and its field first, so that the author sees the text meant.
+      if (n != Current) {
+        ListBox1.SetItemIndex(n - 1);
+        UpdateList();
+      }
+      f.field.SetFocus();
+      RefuseUnstorable(Concat({"B", IntToStr(n), " ", f.name}), text, Launcher.FileEncoding);
+      return true;
+    }
+  }
+  return false;
+}
+
+void TForm3::BitBtn1Click() {
+  if (RefuseUnstorableEntry()) SetModalResult(mrNone);
 }

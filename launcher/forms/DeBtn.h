@@ -68,10 +68,14 @@ public:
   void CBMsgClick();
   void RadioGroup1Click();
   void Button1Click();
+  void BitBtn1Click();
 
 private:
   friend class TForm1;
 
+  // Refuses OK while an entry holds a text that the menu file cannot hold:
+  // shows that entry and field and says why; true when one did.
+  bool RefuseUnstorableEntry();
   // Stores a numeric field into one of the entry's numbers, once shown.
   void StoreNumber(const TEdit& field, std::int32_t TCommand::*number);
 

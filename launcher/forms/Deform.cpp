@@ -79,6 +79,7 @@ TForm2::TForm2(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   Button2.OnClick = [this] { Button2Click(); };
   Button3.OnClick = [this] { Button3Click(); };
   Button4.OnClick = [this] { Button4Click(); };
+  BitBtn1.OnClick = [this] { BitBtn1Click(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
   OnHide = [this] { FormHide(); };
@@ -152,16 +153,38 @@ void TForm2::Button3Click() {
   if (FontDialog1.Execute()) *ButtonFont = FontDialog1.Font;
 }
 
-void TForm2::Browse(TOpenDialog& dialog, TEdit& field) {
-  if (const auto stored = BrowseForFile(dialog, Launcher.ProgramFolder())) field.SetText(*stored);
+void TForm2::Browse(TOpenDialog& dialog, TEdit& field, std::string_view name) {
+  if (const auto stored =
+          BrowseForFile(dialog, Launcher.ProgramFolder(), Launcher.FileEncoding, name))
+    field.SetText(*stored);
 }
 
 void TForm2::Button2Click() {
-  Browse(OpenDialog1, Edit5);
+  Browse(OpenDialog1, Edit5, "背景の画像");
 }
 
 void TForm2::Button4Click() {
-  Browse(OpenDialog2, Edit8);
+  Browse(OpenDialog2, Edit8, "ｱｲｺﾝ画像");
+}
+
+void TForm2::BitBtn1Click() {
+  // A text that the menu file cannot hold is never applied: the dialog stays
+  // open with it, at the field that holds it.
+  struct TField {
+    TEdit* field;
+    const char* name;
+  };
+  for (const TField& f : {TField{&Edit1, "ﾀｲﾄﾙの文字列"}, TField{&Edit8, "ｱｲｺﾝ画像"},
+                          TField{&Edit5, "背景の画像"}}) {
+    const std::string text = f.field->Text();
+    if (!FindUnstorable(text, Launcher.FileEncoding)) continue;
+    f.field->SetFocus();
+    RefuseUnstorable(f.name, text, Launcher.FileEncoding);
+    SetModalResult(mrNone);
+    return;
+  }
+  if (ButtonFont && RefuseUnstorable("ﾎﾞﾀﾝのﾌｫﾝﾄ", ButtonFont->Name(), Launcher.FileEncoding))
+    SetModalResult(mrNone);
 }
 
 void TForm1::mnuFormClick() {

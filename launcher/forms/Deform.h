@@ -61,11 +61,12 @@ public:
   void Button2Click();
   void Button3Click();
   void Button4Click();
+  void BitBtn1Click();
 
 private:
   friend class TForm1;
 
-  void Browse(TOpenDialog& dialog, TEdit& field);
+  void Browse(TOpenDialog& dialog, TEdit& field, std::string_view name);
   void ShowColor(TColor color);
 
   std::optional<TFont> ButtonFont;

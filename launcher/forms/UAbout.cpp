@@ -4,6 +4,7 @@
 #include "forms/UMain.h"
 #include "core/dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
+#include "base/fileio.h"
 #include "base/path.h"
 
 // The maker's lines are settings of the build (see forms/CMakeLists.txt).
@@ -107,11 +108,10 @@ void TAboutBox::FormCreate() {
   const DWORD attributes = GetFileAttributesW(file.c_str());
   if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)) {
     // A file that vanished or was locked since the test keeps the memo as it
-    // was, like a missing one: the box itself has nothing to report.
-    try {
-      Memo1.LoadFromFile(file);
-    } catch (const EToolkitError&) {
-    }
+    // was, like a missing one: the box itself has nothing to report. The text
+    // shows in the file's own encoding, as the launcher read it.
+    const TFileContent content = ReadWholeFile(file);
+    if (content.Status == TReadStatus::Ok) Memo1.SetText(DecodeFileText(content.Bytes));
   }
 }
 

@@ -41,11 +41,28 @@ bool HasArguments(const wchar_t* line) {
   return *line != L'\0';
 }
 
+// The user's UI language as a locale name; empty when the system cannot say.
+// The name function is looked up: kernel32 of every supported system has it,
+// and a missing one costs only the menu file of the language.
+std::string UiLanguageName() {
+  using TLcidToLocaleName = int(WINAPI*)(LCID, LPWSTR, int, DWORD);
+  try {
+    const auto toName = SystemFunction<TLcidToLocaleName>(L"kernel32.dll", "LCIDToLocaleName");
+    wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+    const LCID locale = MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT);
+    if (toName(locale, name, LOCALE_NAME_MAX_LENGTH, 0) <= 0) return {};
+    return Narrow(name);
+  } catch (const std::exception&) {
+    return {};
+  }
+}
+
 } // namespace
 
 TLauncherStart TLauncherStart::FromProcess() {
   TLauncherStart start;
   start.Executable = ModulePath();
+  start.UiLanguage = UiLanguageName();
   // The shell's own splitting, loaded only when there is something to split:
   // a start from the disc's autorun or a double-click has no arguments.
   const wchar_t* const line = GetCommandLineW();

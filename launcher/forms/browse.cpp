@@ -1,14 +1,24 @@
 #include "forms/browse.h"
 
 #include "core/paths.h"
+#include "core/unstorable.h"
+#include "toolkit/application.h"
 #include "toolkit/text.h"
 
-std::optional<std::string> BrowseForFile(TOpenDialog& dialog, const TPath& programFolder) {
+bool RefuseUnstorable(std::string_view field, std::string_view text, TTextEncoding encoding) {
+  const std::optional<std::string> message = UnstorableMessage(field, text, encoding);
+  if (!message) return false;
+  Application.ShowMessageBox(*message, Application.Title(), MB_OK | MB_ICONWARNING);
+  return true;
+}
+
+std::optional<std::string> BrowseForFile(TOpenDialog& dialog, const TPath& programFolder,
+                                         TTextEncoding encoding, std::string_view field) {
   if (!dialog.Execute()) return std::nullopt;
   std::string stored = MakeProgramRelative(dialog.FileName, PathToText(programFolder));
+  if (RefuseUnstorable(field, stored, encoding)) return std::nullopt;
   // The folder comes from the wide path, keeping its last separator as the
-  // program folder does: a trail byte of a double-byte character can equal
-  // the backslash.
+  // program folder does.
   dialog.InitialDir = TextToPath(dialog.FileName).Folder();
   return stored;
 }

@@ -73,9 +73,6 @@ public:
   std::string Text() const { return Caption(); }
   // Lines may end in CR LF, LF or CR; the memo shows each as a line.
   void SetText(std::string_view text);
-  // Replaces the whole content with the file's lines (code page 932 text).
-  // Throws EToolkitError when the file cannot be read.
-  void LoadFromFile(const TPath& path);
   bool ReadOnly() const noexcept;
   bool SetReadOnly(bool readOnly);
 

@@ -28,9 +28,6 @@ inline void FreeWindow(HWND window) noexcept {
 inline void FreeDc(HDC dc) noexcept {
   DeleteDC(dc);
 }
-inline void FreeFile(HANDLE file) noexcept {
-  CloseHandle(file);
-}
 
 using TFontHandle = TUniqueHandle<HFONT, FreeGdiObject>;
 using TBitmapHandle = TUniqueHandle<HBITMAP, FreeGdiObject>;
@@ -39,5 +36,3 @@ using TIconHandle = TUniqueHandle<HICON, FreeIcon>;
 using TMenuHandle = TUniqueHandle<HMENU, FreeMenu>;
 using TWindowHandle = TUniqueHandle<HWND, FreeWindow>;
 using TMemoryDcHandle = TUniqueHandle<HDC, FreeDc>;
-// Holds a file opened with CreateFile; INVALID_HANDLE_VALUE must not be stored.
-using TFileHandle = TUniqueHandle<HANDLE, FreeFile>;

@@ -40,22 +40,6 @@ void TMemo::SetText(std::string_view text) {
   SetCaption(WithCrLf(text));
 }
 
-void TMemo::LoadFromFile(const TPath& path) {
-  const HANDLE opened = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (opened == INVALID_HANDLE_VALUE) ThrowLastError(QuotedPath(path));
-  const TFileHandle file(opened);
-  std::string text;
-  char buffer[4096];
-  DWORD got = 0;
-  do {
-    if (!ReadFile(file.get(), buffer, sizeof buffer, &got, nullptr))
-      ThrowLastError(QuotedPath(path));
-    text.append(buffer, got);
-  } while (got > 0);
-  SetText(text);
-}
-
 bool TMemo::ReadOnly() const noexcept {
   return readOnly_; // the window, once made, follows it
 }
