@@ -20,8 +20,12 @@ add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
   SOURCES launch_test.cpp window_test.cpp menufile_test.cpp keyboard_test.cpp
-          demo_test.cpp
+          demo_test.cpp encoding_e2e_test.cpp
   LIBS e2e_support
   SERIAL)
 target_include_directories(e2e_driver PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 add_dependencies(e2e_driver Vornel e2e_recorder e2e_demo_disc)
+
+# The menu file of the UI language, under an English locale as well.
+vornel_add_test(e2e_driver.en_us COMMAND e2e_driver --gtest_filter=E2EUiLanguage.* SERIAL)
+set_tests_properties(e2e_driver.en_us PROPERTIES ENVIRONMENT WINE_RUN_LANG=en_US.UTF-8)

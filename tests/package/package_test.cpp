@@ -80,7 +80,7 @@ TEST_F(Package, HoldsTheProgramsBesideAWritableStarterMenu) {
 }
 
 TEST_F(Package, ButtonSettingsEditIsSavedOnClose) {
-  const std::string caption = Narrow(L"製品の説明", 932);
+  const std::string caption = Cp932(L"製品の説明");
   {
     TSession session(folder_, L"");
     session.RightClick(session.Window());

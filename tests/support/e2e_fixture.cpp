@@ -4,10 +4,6 @@
 
 namespace fs = std::filesystem;
 
-std::string Cp932(const std::wstring& text) {
-  return Narrow(text, 932);
-}
-
 std::string MenuText(std::initializer_list<std::wstring> lines) {
   std::string text;
   for (const auto& line : lines)

@@ -15,7 +15,6 @@
 
 // The lines of a menu file as CP932 bytes, each ended by CR LF.
 std::string MenuText(std::initializer_list<std::wstring> lines);
-std::string Cp932(const std::wstring& text);
 
 // The menu file as the launcher leaves an empty one when nothing was edited;
 // `title` (CP932) stands in the Title line.

@@ -80,8 +80,8 @@ std::vector<TRecord> ReadRecords(const fs::path& folder) {
     TRecord record;
     record.show = std::stoi(line.substr(5));
     record.useShow = line.find(" useshow=1") < exe;
-    record.exe = Widen(line.substr(exe + 5, cmd - exe - 5), CP_UTF8);
-    record.commandLine = Widen(line.substr(cmd + 5), CP_UTF8);
+    record.exe = FromUtf8(line.substr(exe + 5, cmd - exe - 5));
+    record.commandLine = FromUtf8(line.substr(cmd + 5));
     records.push_back(std::move(record));
   }
   return records;

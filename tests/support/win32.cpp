@@ -6,23 +6,10 @@ void Check(bool condition, const std::string& what) {
   if (!condition) throw TFailure(what);
 }
 
-std::wstring Widen(const std::string& bytes, UINT codePage) {
-  if (bytes.empty()) return {};
-  const int size =
-      MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
-  std::wstring out(static_cast<size_t>(size), L'\0');
-  MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), out.data(), size);
-  return out;
-}
-
-std::string Narrow(const std::wstring& text, UINT codePage) {
-  if (text.empty()) return {};
-  const int size = WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()),
-                                       nullptr, 0, nullptr, nullptr);
-  std::string out(static_cast<size_t>(size), '\0');
-  WideCharToMultiByte(codePage, 0, text.data(), static_cast<int>(text.size()), out.data(), size,
-                      nullptr, nullptr);
-  return out;
+std::string Cp932(const std::wstring& text) {
+  TCp932Result bytes = Utf8ToCp932(Utf16ToUtf8(text));
+  Check(!bytes.Refused, "a text that Shift-JIS cannot hold: " + Utf16ToUtf8(text));
+  return bytes.Bytes;
 }
 
 std::wstring ModulePath(HMODULE module) {

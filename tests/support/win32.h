@@ -1,11 +1,13 @@
 // What the Windows tests share, inside the launcher's process and outside it:
-// failures, texts in a code page, windows' texts and sizes, files and waiting.
+// failures, texts, windows' texts and sizes, files and waiting.
 #pragma once
 
 #include "files.h"
 #include "handle.h"
 
 #include <windows.h>
+
+#include "base/textcodec.h"
 
 #include <filesystem>
 #include <stdexcept>
@@ -21,11 +23,16 @@ struct TFailure : std::runtime_error {
 // Fails the scenario with `what` (ASCII or UTF-8) unless `condition` holds.
 void Check(bool condition, const std::string& what);
 
-std::wstring Widen(const std::string& bytes, UINT codePage);
-std::string Narrow(const std::wstring& text, UINT codePage);
+// Texts through the launcher's own conversion: UTF-8 and UTF-16, and the
+// Shift-JIS bytes of a menu file in that encoding (a character it cannot
+// hold fails the test).
 inline std::string Utf8(const std::wstring& text) {
-  return Narrow(text, CP_UTF8);
+  return Utf16ToUtf8(text);
 }
+inline std::wstring FromUtf8(std::string_view text) {
+  return Utf8ToUtf16(text);
+}
+std::string Cp932(const std::wstring& text);
 
 // The file of a loaded module; the running program's for null.
 std::wstring ModulePath(HMODULE module = nullptr);
