@@ -40,7 +40,7 @@ struct TLauncherStart {
   std::optional<TPath> MenuArgument;
   // The user's UI language as a locale name ("en-US"): a menu file of its own
   // comes before the program's (MenuFileCandidates). Empty for none.
-  std::string UiLanguage;
+  std::string UiLanguage = {};
 
   // The running process's executable and command line.
   static TLauncherStart FromProcess();

@@ -485,6 +485,101 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
   fs::remove_all(outside);
 }
 
+// A Shift-JIS menu file cannot hold every character: OK refuses such a text
+// with a message naming the field and the character, keeps the dialog open
+// with what was typed and applies nothing. A Unicode menu file takes it.
+TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
+  struct Case {
+    TEdit TForm2::*field;
+    const char* text;
+    const char* name;
+    const char* refused;
+  } cases[] = {
+      {&TForm2::Edit1, "Café ✓", "ﾀｲﾄﾙの文字列", "é"},
+      {&TForm2::Edit8, "icônes\\menu.ico", "ｱｲｺﾝ画像", "ô"},
+      // The yen sign would be stored as a backslash: another path.
+      {&TForm2::Edit5, "a¥b.bmp", "背景の画像", "¥"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    Form1->FileEncoding = TTextEncoding::ShiftJis;
+    Form1->SetCaption("Tavrelix");
+    Form1->IconFile = Form1->ImageFile = "";
+    const TWindowSettings before = Settings();
+    std::wstring message;
+    std::string kept;
+    TModalScript script;
+    script
+        .Then(DesignDialog,
+              [&](HWND) {
+                SetField(Form2->*c.field, c.text);
+                Press(Form2->BitBtn1.Handle());
+              })
+        .Then(StandardDialog,
+              [&](HWND box) {
+                message = MessageText(box);
+                PressId(box, IDOK);
+              })
+        .Then(DesignDialog, [&](HWND) {
+          kept = (Form2->*c.field).Text();
+          Press(Form2->BitBtn2.Handle());
+        });
+    Open(script);
+    EXPECT_NE(message.find(Widen(std::string("「") + c.name + "」")), std::wstring::npos);
+    EXPECT_NE(message.find(Widen(std::string("「") + c.refused + "」")), std::wstring::npos);
+    EXPECT_NE(message.find(L"UTF-8 (BOM 付き)"), std::wstring::npos);
+    EXPECT_EQ(kept, c.text);
+    EXPECT_EQ(Settings(), before);
+
+    // OK closes at once, without a box (the script would report one); a
+    // picture that cannot be loaded then clears its path, as it always does.
+    Form1->FileEncoding = TTextEncoding::Utf8Bom;
+    TModalScript accepted;
+    accepted.Then(DesignDialog, [&](HWND) {
+      SetField(Form2->*c.field, c.text);
+      Press(Form2->BitBtn1.Handle());
+    });
+    Open(accepted);
+    if (c.field == &TForm2::Edit1) {
+      EXPECT_EQ(Form1->Caption(), c.text);
+    }
+  }
+}
+
+// A file chosen with a browse button whose name a Shift-JIS menu file cannot
+// hold is refused at once: the field keeps its text.
+TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
+  const fs::path folder = fs::path(Form1->ProgramFolder().native()) / "deform_names";
+  fs::create_directories(folder);
+  const fs::path file = folder / fs::path(Widen("café ✓.bmp"));
+  WriteBitmap(file);
+  Form1->FileEncoding = TTextEncoding::ShiftJis;
+  std::wstring message;
+  std::string shown;
+  TModalScript script;
+  script
+      .Then(DesignDialog,
+            [&](HWND) {
+              SetField(Form2->Edit5, "old.bmp");
+              Press(Form2->Button2.Handle());
+            })
+      .Then(OverDesign, [&](HWND dialog) { ChooseFile(dialog, file); })
+      .Then(StandardDialog,
+            [&](HWND box) {
+              message = MessageText(box);
+              PressId(box, IDOK);
+            })
+      .Then(DesignDialog, [&](HWND) {
+        shown = Form2->Edit5.Text();
+        Press(Form2->BitBtn2.Handle());
+      });
+  Open(script);
+  EXPECT_NE(message.find(L"「背景の画像」"), std::wstring::npos);
+  EXPECT_NE(message.find(L"「é」"), std::wstring::npos);
+  EXPECT_EQ(shown, "old.bmp");
+  fs::remove_all(folder);
+}
+
 TEST_F(WindowDesign, DialogHasItsDesignedFrameSizeAndFocusOrder) {
   RECT client{}, outer{};
   LONG style = 0;

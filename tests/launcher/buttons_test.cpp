@@ -95,6 +95,26 @@ TEST_F(Buttons, TakeTheMenuFilesValuesUnchecked) {
   }
 }
 
+// Captions and tips of a Unicode menu file show every character, also those
+// outside the Japanese code page.
+TEST_F(Buttons, ShowUnicodeMenuFilesWhole) {
+  for (const TTextEncoding encoding :
+       {TTextEncoding::Utf8Bom, TTextEncoding::Utf8, TTextEncoding::Utf16Le}) {
+    SCOPED_TRACE(static_cast<int>(encoding));
+    WriteMenu({"[Form]", "Title=Café ✓ 메뉴", "[B1]", "Caption=Ünïcode ✓", "Hint=Astuce ✓ 힌트 提示",
+               "[B24]", "Caption=终了 😀", "Hint=닫기"},
+              encoding);
+    Open();
+    EXPECT_EQ(WindowText(Window()), Widen("Café ✓ 메뉴"));
+    EXPECT_EQ(ShownText(ButtonWindow(1)), "Ünïcode ✓");
+    EXPECT_EQ(ToolTipOf(Window(), ButtonWindow(1)), Widen("Astuce ✓ 힌트 提示"));
+    EXPECT_EQ(ShownText(ButtonWindow(24)), "终了 😀");
+    EXPECT_EQ(ToolTipOf(Window(), ButtonWindow(24)), Widen("닫기"));
+    EXPECT_EQ(Launcher().FileEncoding, encoding);
+    launcher_.reset();
+  }
+}
+
 TEST_F(Buttons, ShowTheHandCursor) {
   OpenShown();
   const HCURSOR hand = LoadCursorW(nullptr, IDC_HAND);

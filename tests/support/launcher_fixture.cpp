@@ -19,13 +19,29 @@ void LauncherTest::TearDown() {
   SetCurrentDirectoryW(originalDirectory_.c_str());
 }
 
-void LauncherTest::WriteMenu(std::initializer_list<std::string_view> lines) {
-  std::string bytes;
-  for (std::string_view line : lines) {
-    bytes += line;
-    bytes += "\r\n";
+std::string MenuFileBytes(std::string_view text, TTextEncoding encoding) {
+  std::string bytes(ByteOrderMark(encoding));
+  switch (encoding) {
+  case TTextEncoding::ShiftJis: {
+    const TCp932Result cp932 = Utf8ToCp932(text);
+    Check(!cp932.Refused, "a menu text that Shift-JIS cannot hold: " + std::string(text));
+    return cp932.Bytes;
   }
-  WriteBytes(MenuFile(), bytes);
+  case TTextEncoding::Utf16Le:
+    return bytes + Utf8ToUtf16Le(text);
+  default:
+    return bytes + std::string(text);
+  }
+}
+
+void LauncherTest::WriteMenu(std::initializer_list<std::string_view> lines,
+                             TTextEncoding encoding) {
+  std::string text;
+  for (std::string_view line : lines) {
+    text += line;
+    text += "\r\n";
+  }
+  WriteBytes(MenuFile(), MenuFileBytes(text, encoding));
 }
 
 TForm1& LauncherTest::Open() {

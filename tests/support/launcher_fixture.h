@@ -19,14 +19,19 @@
 #include <string_view>
 #include <vector>
 
+// The menu file's bytes of a UTF-8 text in the encoding, with its byte-order
+// mark; a text that Shift-JIS cannot hold fails the test.
+std::string MenuFileBytes(std::string_view text, TTextEncoding encoding);
+
 class LauncherTest : public testing::Test {
 protected:
   void SetUp() override;
   void TearDown() override;
 
-  // Writes the program folder's menu file Vornel.dat, one line per text
-  // (code page 932 bytes), lines ended with CR LF.
-  void WriteMenu(std::initializer_list<std::string_view> lines);
+  // Writes the program folder's menu file Vornel.dat, one line per UTF-8
+  // text, lines ended with CR LF, in the encoding (Shift-JIS unless said).
+  void WriteMenu(std::initializer_list<std::string_view> lines,
+                 TTextEncoding encoding = TTextEncoding::ShiftJis);
   std::filesystem::path MenuFile() const { return folder_.Path() / L"Vornel.dat"; }
   const std::filesystem::path& Folder() const { return folder_.Path(); }
 
@@ -55,10 +60,10 @@ private:
 template <class Dialog> class LauncherDialogTest : public LauncherTest {
 protected:
   explicit LauncherDialogTest(bool shown) : shown_(shown) {}
-  // Writes the menu file's bytes (unless `menu` is null: no file), starts the
-  // launcher on it and makes the dialog.
-  void Start(const char* menu) {
-    if (menu) WriteBytes(MenuFile(), menu);
+  // Writes the menu file (unless `menu` is null: no file) from its UTF-8
+  // text in the encoding, starts the launcher on it and makes the dialog.
+  void Start(const char* menu, TTextEncoding encoding = TTextEncoding::ShiftJis) {
+    if (menu) WriteBytes(MenuFile(), MenuFileBytes(menu, encoding));
     Application.Initialize();
     Open();
     ASSERT_FALSE(launcher_->StartFailed());
