@@ -102,19 +102,32 @@ TEST_F(StaticsTest, TheControlsOnAPanelAreItsChildren) {
   EXPECT_EQ(form.Panel1.Caption(), "");
 }
 
-TEST_F(StaticsTest, TheMemoShowsAFilesLinesReadOnly) {
-  WriteBytes(folder.Path() / L"menu.dat",
-             "[Form]\r\nTitle=\x8F\x49\x97\xB9\r\nNoEdit=0\nLast\rline");
+TEST_F(StaticsTest, TheMemoShowsATextsLinesReadOnly) {
   TShowForm form;
   EXPECT_TRUE(form.Memo1.ReadOnly());
   form.Memo1.SetText("old");
-  form.Memo1.LoadFromFile(folder.Path() / L"menu.dat");
+  // CR LF, LF and CR each end a line; "메뉴" has no place in code page 932.
+  form.Memo1.SetText("[Form]\r\nTitle=終了 메뉴\r\nNoEdit=0\nLast\rline");
   EXPECT_EQ(SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0), 5);
   EXPECT_EQ(WindowText(form.Memo1.Handle()),
-            L"[Form]\r\nTitle=\u7D42\u4E86\r\nNoEdit=0\r\nLast\r\nline");
-  EXPECT_THROW(form.Memo1.LoadFromFile(folder.Path() / L"missing.dat"), EToolkitError);
-  EXPECT_EQ(form.Memo1.Text(), "[Form]\r\nTitle=\x8F\x49\x97\xB9\r\nNoEdit=0\r\nLast\r\nline")
-      << "a failed load keeps the text";
+            L"[Form]\r\nTitle=\u7D42\u4E86 \uBA54\uB274\r\nNoEdit=0\r\nLast\r\nline");
+  wchar_t line[32] = {};
+  line[0] = static_cast<wchar_t>(std::size(line));
+  const LRESULT length =
+      SendMessageW(form.Memo1.Handle(), EM_GETLINE, 1, reinterpret_cast<LPARAM>(line));
+  EXPECT_EQ(std::wstring(line, static_cast<size_t>(length)), L"Title=\u7D42\u4E86 \uBA54\uB274");
+  EXPECT_EQ(form.Memo1.Text(), "[Form]\r\nTitle=終了 메뉴\r\nNoEdit=0\r\nLast\r\nline");
+
+  // LF CR is two line ends, CR LF one; a line end at the end leaves an empty
+  // last line.
+  form.Memo1.SetText("a\r\n\n\rb\r\n");
+  EXPECT_EQ(form.Memo1.Text(), "a\r\n\r\n\r\nb\r\n");
+  EXPECT_EQ(SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0), 5);
+
+  // Read-only by default: typing changes nothing.
+  form.Memo1.SetText("kept");
+  SendMessageW(form.Memo1.Handle(), WM_CHAR, L'x', 0);
+  EXPECT_EQ(form.Memo1.Text(), "kept");
 }
 
 TEST_F(StaticsTest, TheMemosReadOnlySettingIsKeptUntilItsWindowIsMade) {

@@ -1,30 +1,44 @@
-// Texts cross into the screen as code page 932 whatever the locale: this
-// test program runs under a Japanese locale and under one whose code page
-// is not 932.
+// Texts are UTF-8 inside and reach the screen as UTF-16 whatever the locale:
+// this test program runs under the Japanese locale and under one whose code
+// page is not 932, and nothing it sees may depend on which.
 #include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace {
 
 struct TTextCase {
-  const char* bytes; // code page 932
-  const wchar_t* wide;
+  const char* Name;
+  const char* Utf8;
+  const wchar_t* Wide;
+  const char* Cp932; // its Shift-JIS bytes, or null for a text code page 932 cannot hold
 };
 
-// Half-width katakana, a trail byte that is "\" (0x5C), symbols whose
-// mapping differs between code page 932 and other Shift-JIS tables.
 const TTextCase kTexts[] = {
-    {"\x8F\x49\x97\xB9(&X)", L"\u7D42\u4E86(&X)"},
-    {"\xCC\xAB\xB0\xD1\x82\xCC\xC3\xDE\xBB\xDE\xB2\xDD ...",
-     L"\uFF8C\uFF6B\uFF70\uFF91\u306E\uFF83\uFF9E\uFF7B\uFF9E\uFF72\uFF9D ..."},
-    {"\x95\x5C\x8E\xA6\x82\xB7\x82\xE9", L"\u8868\u793A\u3059\u308B"},
-    {"\x81\x60\x81\x61\x81\x7C", L"\uFF5E\u2225\uFF0D"},
-    {"Tavrelix", L"Tavrelix"},
-    {"", L""},
+    {"menu item", "終了(&X)", L"\u7D42\u4E86(&X)", "\x8F\x49\x97\xB9(&X)"},
+    {"half-width katakana", "ﾌｫｰﾑのﾃﾞｻﾞｲﾝ ...",
+     L"\uFF8C\uFF6B\uFF70\uFF91\u306E\uFF83\uFF9E\uFF7B\uFF9E\uFF72\uFF9D ...",
+     "\xCC\xAB\xB0\xD1\x82\xCC\xC3\xDE\xBB\xDE\xB2\xDD ..."},
+    // The second byte of "表" is "\" (0x5C).
+    {"trail byte 5C", "表示する", L"\u8868\u793A\u3059\u308B", "\x95\x5C\x8E\xA6\x82\xB7\x82\xE9"},
+    // What Windows' table gives for 81 60, 81 61, 81 7C; other Shift-JIS
+    // tables give the wave dash, the double vertical line and the minus sign.
+    {"Windows' own symbols", "～∥－", L"\uFF5E\u2225\uFF0D", "\x81\x60\x81\x61\x81\x7C"},
+    {"ASCII", "Tavrelix", L"Tavrelix", "Tavrelix"},
+    {"Latin", "Café ✓", L"Caf\u00E9 \u2713", nullptr},
+    {"Korean", "메뉴", L"\uBA54\uB274", nullptr},
+    {"simplified Chinese", "简体中文", L"\u7B80\u4F53\u4E2D\u6587", nullptr},
+    {"beyond the BMP", "Menu 😀", L"Menu \xD83D\xDE00", nullptr},
+    // An unpaired surrogate keeps its three-byte form in UTF-8, so that a
+    // window's text read back and set again is the same text.
+    {"unpaired high surrogate", "a\xED\xA0\x80z", L"a\xD800z", nullptr},
+    {"unpaired low surrogate at the end", "a\xED\xB0\x80", L"a\xDC00", nullptr},
+    {"empty", "", L"", ""},
 };
 
-TEST(CodePage932, RunsUnderTheLocaleItWasStartedWith) {
+TEST(Texts, RunUnderTheLocaleTheProgramWasStartedWith) {
   wchar_t lang[64] = {};
   GetEnvironmentVariableW(L"LANG", lang, 64);
   if (std::wstring_view(lang).starts_with(L"ja"))
@@ -33,14 +47,37 @@ TEST(CodePage932, RunsUnderTheLocaleItWasStartedWith) {
     EXPECT_NE(GetACP(), 932u) << "the non-Japanese run would test nothing";
 }
 
-TEST(CodePage932, WidenAndNarrowRoundTrip) {
+// The cases are what they say: the Japanese ones are Windows' characters for
+// their Shift-JIS bytes, the others have no place in code page 932.
+TEST(Texts, CasesAreInsideOrOutsideCodePage932) {
   for (const TTextCase& text : kTexts) {
-    EXPECT_EQ(Widen(text.bytes), text.wide) << text.bytes;
-    EXPECT_EQ(Narrow(text.wide), text.bytes);
+    const TCp932Result bytes = Utf8ToCp932(text.Utf8);
+    if (text.Cp932) {
+      EXPECT_FALSE(bytes.Refused) << text.Name;
+      EXPECT_EQ(bytes.Bytes, text.Cp932) << text.Name;
+      EXPECT_EQ(Cp932ToUtf8(text.Cp932), text.Utf8) << text.Name;
+    } else {
+      EXPECT_TRUE(bytes.Refused) << text.Name;
+    }
   }
 }
 
-TEST(CodePage932, CaptionsReachTheScreenAsUtf16) {
+TEST(Texts, WidenAndNarrowRoundTrip) {
+  for (const TTextCase& text : kTexts) {
+    EXPECT_EQ(Widen(text.Utf8), text.Wide) << text.Name;
+    EXPECT_EQ(Narrow(text.Wide), text.Utf8) << text.Name;
+    EXPECT_EQ(Widen(Narrow(text.Wide)), text.Wide) << text.Name;
+  }
+}
+
+// Shift-JIS bytes that leak into the UTF-8 side show as replacement
+// characters, never as the system code page's reading of them.
+TEST(Texts, BytesThatAreNoUtf8ShowAsReplacementCharacters) {
+  EXPECT_EQ(Widen("\x8F\x49\x97\xB9"), L"\uFFFDI\uFFFD\uFFFD");
+  EXPECT_EQ(Widen("a\xFF"), L"a\uFFFD");
+}
+
+TEST(Texts, CaptionsReachTheScreenAsUtf16) {
   struct TCaptionForm : TForm {
     TButton Button1;
     TCaptionForm() : TForm(kTestDesign) {
@@ -48,23 +85,51 @@ TEST(CodePage932, CaptionsReachTheScreenAsUtf16) {
       CreateControls(rows);
     }
   } form;
-  for (const TTextCase& text : kTexts) {
-    for (TControl* control :
-         {static_cast<TControl*>(&form), static_cast<TControl*>(&form.Button1)}) {
-      ASSERT_TRUE(control->SetCaption(text.bytes));
-      EXPECT_EQ(WindowText(control->Handle()), text.wide) << control->Name();
-      EXPECT_EQ(control->Caption(), text.bytes) << control->Name();
+  for (TControl* control : {static_cast<TControl*>(&form), static_cast<TControl*>(&form.Button1)}) {
+    for (const TTextCase& text : kTexts) {
+      ASSERT_TRUE(control->SetCaption(text.Utf8)) << control->Name() << ": " << text.Name;
+      EXPECT_EQ(WindowText(control->Handle()), text.Wide) << control->Name() << ": " << text.Name;
+      EXPECT_EQ(control->Caption(), text.Utf8) << control->Name() << ": " << text.Name;
     }
+    ASSERT_TRUE(control->SetCaption("\x8F\x49\x97\xB9"));
+    EXPECT_EQ(WindowText(control->Handle()), L"\uFFFDI\uFFFD\uFFFD") << control->Name();
   }
   PumpMessages();
 }
 
-TEST(CodePage932, PathsFromTextsKeepJapaneseNames) {
+TEST(Texts, PathsFromTextsKeepEveryCharacter) {
   for (const TTextCase& text : kTexts) {
-    const std::filesystem::path path = TextToPath(text.bytes).native();
-    EXPECT_EQ(path.native(), text.wide);
-    EXPECT_EQ(PathToText(path), text.bytes);
+    const TPath path = TextToPath(text.Utf8);
+    EXPECT_EQ(path.native(), text.Wide) << text.Name;
+    EXPECT_EQ(PathToText(path), text.Utf8) << text.Name;
   }
+}
+
+// A file named by a text is found again under that name. Not for the empty
+// name, nor for unpaired surrogates, which Wine's file names on Linux (UTF-8)
+// cannot hold.
+TEST(Texts, FilesNamedByTextsAreListedByTheirNames) {
+  const TTempDir folder;
+  const TPath root = folder.Path();
+  std::set<std::string> made;
+  for (const TTextCase& text : kTexts) {
+    if (*text.Utf8 == '\0' || !IsValidUtf8(text.Utf8)) continue;
+    // Windows drops dots and blanks at the end of a name.
+    const std::string name = std::string(text.Utf8) + ".txt";
+    const THandle file(CreateFileW((root / TextToPath(name).native()).c_str(), GENERIC_WRITE, 0,
+                                   nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    ASSERT_TRUE(file) << text.Name;
+    made.insert(name);
+  }
+  std::set<std::string> listed;
+  WIN32_FIND_DATAW found{};
+  const HANDLE search = FindFirstFileW((root / L"*.txt").c_str(), &found);
+  ASSERT_NE(search, INVALID_HANDLE_VALUE);
+  do {
+    listed.insert(PathToText(TPath(found.cFileName)));
+  } while (FindNextFileW(search, &found));
+  FindClose(search);
+  EXPECT_EQ(listed, made);
 }
 
 } // namespace
