@@ -1,4 +1,4 @@
-// The programs' own error: a message text in code page 932. Not the library's
+// The programs' own error: a UTF-8 message text. Not the library's
 // runtime_error, whose copy-on-write message string brings a second whole
 // string implementation into the Windows programs.
 #pragma once

@@ -324,6 +324,22 @@ std::string_view EncodingName(TTextEncoding encoding) {
   return {};
 }
 
+std::string DecodeFileText(std::string_view bytes) {
+  const TTextEncoding encoding = DetectEncoding(bytes);
+  bytes.remove_prefix(ByteOrderMark(encoding).size());
+  switch (encoding) {
+  case TTextEncoding::ShiftJis:
+    return Cp932ToUtf8(bytes);
+  case TTextEncoding::Utf16Le: {
+    std::string text = Utf16LeToUtf8(bytes);
+    if (bytes.size() % 2 != 0) AppendUtf8(text, kReplacementChar);
+    return text;
+  }
+  default:
+    return ValidUtf8(bytes);
+  }
+}
+
 std::optional<TRefusedChar> FindUnstorable(std::string_view text, TTextEncoding encoding) {
   if (IsAscii(text)) return std::nullopt;
   switch (encoding) {

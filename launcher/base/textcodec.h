@@ -104,6 +104,11 @@ bool IsUnicode(TTextEncoding encoding);
 // "UTF-8", "UTF-8 (BOM 付き)", "UTF-16 LE".
 std::string_view EncodingName(TTextEncoding encoding);
 
+// A whole file's text as UTF-8, to be shown: read in its encoding
+// (DetectEncoding) without its byte-order mark; bytes that are no character
+// show as U+FFFD.
+std::string DecodeFileText(std::string_view bytes);
+
 // The first character of a UTF-8 text that the encoding cannot hold:
 // Shift-JIS holds what Windows' table gives a place; UTF-8 holds everything
 // but an unpaired surrogate; UTF-16 holds every unit.

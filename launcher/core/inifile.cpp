@@ -103,7 +103,8 @@ std::string TIniText::Fold(std::string_view engineText) const {
 
 std::optional<std::string> TIniText::Folded(std::string_view name) const {
   name = TrimBlanks(name);
-  if (encoding_ != TTextEncoding::ShiftJis || IsAsciiText(name)) return Fold(name);
+  if (IsAsciiText(name)) return Fold(name);
+  // Names are looked up as the file would hold them.
   const std::optional<std::string> bytes = Encode(name);
   if (!bytes) return std::nullopt;
   return Fold(*bytes);
@@ -136,7 +137,23 @@ std::optional<std::string> TIniText::Encode(std::string_view text) const {
     return std::move(bytes.Bytes);
   }
   if (FindUnstorable(text, encoding_)) return std::nullopt;
-  return std::string(text);
+  // What the file gives back for the text: bytes that are no UTF-8 are U+FFFD, and a
+  // UTF-16 file joins two surrogates written apart. Stored raw they would read one way
+  // now and another once the file is read again, and a UTF-8 file would read as Shift-JIS.
+  if (encoding_ == TTextEncoding::Utf16Le) return Utf16LeToUtf8(Utf8ToUtf16Le(text));
+  return ValidUtf8(text);
+}
+
+void TIniText::TByteCounts::Add(std::string_view text) {
+  if (IsAsciiText(text)) return;
+  ++NonAscii;
+  if (!IsValidUtf8(text)) ++NonUtf8;
+}
+
+void TIniText::TByteCounts::Remove(std::string_view text) {
+  if (IsAsciiText(text)) return;
+  --NonAscii;
+  if (!IsValidUtf8(text)) --NonUtf8;
 }
 
 std::size_t TIniText::TKeyIdHash::operator()(const TKeyId& id) const {
@@ -154,6 +171,7 @@ void TIniText::Index() {
   sectionIndex_.clear();
   sections_.clear();
   keys_.clear();
+  counts_ = {};
   first_ = last_ = kNone;
   const std::string_view source(source_);
   // One pass to size the tables keeps the index from growing step by step.
@@ -190,6 +208,7 @@ void TIniText::Index() {
     lines_.push_back(line);
 
     const std::string_view text = source.substr(line.Begin, line.Length);
+    counts_.Add(text);
     const TParsedLine parsed = ClassifyLine(text, dbcs);
     if (parsed.Kind == TParsedLine::TKind::Section) {
       const auto [it, inserted] = sectionIndex_.try_emplace(
@@ -198,10 +217,9 @@ void TIniText::Index() {
       if (inserted) sections_.push_back(TSection{index});
     } else if (parsed.Kind == TParsedLine::TKind::Key && current != kNone) {
       sections_[current].LastKeyLine = index;
-      keys_.try_emplace(
-          TKeyId{current, Fold(text.substr(parsed.NameBegin, parsed.NameLength))},
-          TKeyRef{index, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin,
-                  parsed.ValueLength});
+      keys_.try_emplace(TKeyId{current, Fold(text.substr(parsed.NameBegin, parsed.NameLength))},
+                        TKeyRef{index, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin,
+                                parsed.ValueLength});
     }
   }
   if (!lines_.empty()) {
@@ -226,6 +244,7 @@ std::size_t TIniText::Append(std::size_t after, std::string text) {
   const std::size_t index = lines_.size();
   TLine line;
   line.Own = owned_.size();
+  counts_.Add(text);
   owned_.push_back(std::move(text));
   line.End = TLineEnd::CrLf;
   if (after == kNone) {
@@ -243,6 +262,8 @@ std::size_t TIniText::Append(std::size_t after, std::string text) {
 }
 
 void TIniText::SetText(std::size_t line, std::string text) {
+  counts_.Remove(TextOf(lines_[line]));
+  counts_.Add(text);
   if (lines_[line].Own == kNone) {
     lines_[line].Own = owned_.size();
     owned_.push_back(std::move(text));
@@ -264,8 +285,18 @@ bool TIniText::IndexKey(std::size_t section, std::size_t line, const std::string
   return true;
 }
 
-bool TIniText::WriteString(std::string_view section, std::string_view key,
-                           std::string_view text) {
+bool TIniText::WriteString(std::string_view section, std::string_view key, std::string_view text) {
+  if (WriteIn(section, key, text)) return true;
+  // A text of ASCII alone is bound to no encoding yet: what Shift-JIS cannot
+  // carry makes it UTF-8, which is how its file then reads.
+  if (encoding_ != TTextEncoding::ShiftJis || counts_.NonAscii != 0) return false;
+  encoding_ = TTextEncoding::Utf8;
+  if (WriteIn(section, key, text)) return true;
+  encoding_ = TTextEncoding::ShiftJis;
+  return false;
+}
+
+bool TIniText::WriteIn(std::string_view section, std::string_view key, std::string_view text) {
   std::optional<std::string> sectionName = Folded(section);
   const std::optional<std::string> keyName = Folded(key);
   const std::optional<std::string> sectionBytes = Encode(section);
@@ -274,26 +305,52 @@ bool TIniText::WriteString(std::string_view section, std::string_view key,
   const auto s = sectionIndex_.find(*sectionName);
   const auto k = s == sectionIndex_.end() ? keys_.end() : keys_.find(TKeyId{s->second, *keyName});
 
-  // A value that still reads as the text it was read as keeps its bytes.
+  // A value that still reads as the text it was read as keeps its bytes; read
+  // whole, its line stays as it is, quotes and blanks included.
   std::optional<std::string> value;
   if (k != keys_.end()) {
-    const std::string_view stored = ReadPart(
-        TextOf(lines_[k->second.Line]).substr(k->second.ValueBegin, k->second.ValueLength));
-    if (Decode(stored) == text) value = std::string(stored);
+    const std::string_view raw =
+        TextOf(lines_[k->second.Line]).substr(k->second.ValueBegin, k->second.ValueLength);
+    const std::string_view stored = ReadPart(raw);
+    if (Decode(stored) == text) {
+      if (stored == Unquoted(raw)) return true;
+      value = std::string(stored); // what the limit keeps
+    }
   }
   if (!value) value = Encode(text);
   if (!value) return false;
+
+  // The lines the write leaves: a header for a new section, and the key's line,
+  // which keeps the file's own spelling of a key it replaces.
+  const std::string header =
+      s == sectionIndex_.end() ? Concat({"[", *sectionBytes, "]"}) : std::string();
+  std::string keyLine;
+  if (k != keys_.end()) {
+    const std::string_view lineText = TextOf(lines_[k->second.Line]);
+    keyLine = Concat({lineText.substr(k->second.NameBegin, k->second.NameLength), "=", *value});
+  } else {
+    keyLine = Concat({*keyBytes, "=", *value});
+  }
+  // Shift-JIS bytes that leave the whole text valid UTF-8 would read as UTF-8
+  // when the file is read again: "ﾃｽ" as "ý".
+  if (encoding_ == TTextEncoding::ShiftJis) {
+    TByteCounts after = counts_;
+    if (k != keys_.end()) after.Remove(TextOf(lines_[k->second.Line]));
+    after.Add(header);
+    after.Add(keyLine);
+    if (after.ReadsAsUtf8()) return false;
+  }
 
   // The written lines must read back as the section and key they were written
   // for. When they do not (a line break in a value, a key name holding "=",
   // a name that opens a comment ...), the text is indexed afresh, so the result
   // is the same as writing to the file and reading it again.
-  bool consistent = !HasLineBreak(*sectionBytes) && !HasLineBreak(*keyBytes) && !HasLineBreak(*value);
-  std::string keyLine = Concat({*keyBytes, "=", *value});
+  bool consistent =
+      !HasLineBreak(*sectionBytes) && !HasLineBreak(*keyBytes) && !HasLineBreak(*value);
   if (s == sectionIndex_.end()) {
-    const std::size_t header = Append(last_, Concat({"[", *sectionBytes, "]"}));
-    const std::size_t line = Append(header, std::move(keyLine));
-    const std::string_view headerText = TextOf(lines_[header]);
+    const std::size_t headerLine = Append(last_, header);
+    const std::size_t line = Append(headerLine, std::move(keyLine));
+    const std::string_view headerText = TextOf(lines_[headerLine]);
     const TParsedLine parsed = ClassifyLine(headerText, encoding_ == TTextEncoding::ShiftJis);
     if (consistent && parsed.Kind == TParsedLine::TKind::Section &&
         Fold(headerText.substr(parsed.NameBegin, parsed.NameLength)) == *sectionName) {
@@ -305,11 +362,9 @@ bool TIniText::WriteString(std::string_view section, std::string_view key,
       consistent = false;
     }
   } else if (k != keys_.end()) {
-    // The line keeps the file's own spelling of the key and its line end.
+    // The line keeps its line end.
     const std::size_t line = k->second.Line;
-    const std::string_view lineText = TextOf(lines_[line]);
-    SetText(line,
-            Concat({lineText.substr(k->second.NameBegin, k->second.NameLength), "=", *value}));
+    SetText(line, std::move(keyLine));
     consistent = consistent && IndexKey(s->second, line, *keyName);
   } else {
     TSection& target = sections_[s->second];
@@ -321,6 +376,9 @@ bool TIniText::WriteString(std::string_view section, std::string_view key,
     source_ = EngineBytes();
     Index();
   }
+  // A UTF-8 text left with ASCII alone reads as Shift-JIS, as an empty one does.
+  if (encoding_ == TTextEncoding::Utf8 && counts_.NonAscii == 0)
+    encoding_ = TTextEncoding::ShiftJis;
   return true;
 }
 

@@ -33,11 +33,17 @@ inline constexpr std::size_t kIniValueLimit = 1023;
 // Writing: an existing key's line is replaced in place, a missing key is added
 // after the last key line of its section, a missing section at the end of the
 // text; every other byte stays as it was. A value written as the text it reads
-// as keeps the bytes it was read from.
+// as keeps the bytes it was read from: its line stays as it is, unless the read
+// cut it to the limit, which then cuts the value in the file too.
 //
 // The encoding is the file's (DetectEncoding); an empty text is Shift-JIS, as
 // a missing file is. A UTF-16 file is held as UTF-8 that keeps its every unit
 // (unpaired surrogates, NULs) and an odd last byte, and written back as UTF-16.
+// After every write the encoding is still the one the bytes read as, so that
+// many writes to one text leave what the same writes leave one by one through
+// the file: a text of ASCII alone turns UTF-8 for a write that Shift-JIS cannot
+// carry, and a UTF-8 text without a byte-order mark left with ASCII alone is
+// Shift-JIS again.
 class TIniText {
 public:
   TIniText() = default;
@@ -49,8 +55,11 @@ public:
   // missing. Bytes that are no character of the encoding read as U+FFFD.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
-  // Writes the UTF-8 value; false, changing nothing, when the file's encoding
-  // cannot hold a character of it (FindUnstorable).
+  // Writes the UTF-8 value (bytes that are no UTF-8 as U+FFFD); false, changing
+  // nothing, when the file's encoding cannot hold a character of it
+  // (FindUnstorable), or when in a Shift-JIS file that holds other characters
+  // its bytes would leave the whole file reading as UTF-8. A text of ASCII
+  // alone takes such a value as UTF-8 instead.
   bool WriteString(std::string_view section, std::string_view key, std::string_view value);
 
   // The whole file as it stands after the writes, in its encoding.
@@ -87,6 +96,16 @@ private:
     std::size_t operator()(const TKeyId& id) const;
   };
 
+  // Lines holding a byte above $7F, and those of them that are no UTF-8: how
+  // the bytes of a text without a byte-order mark read (DetectEncoding). A
+  // line break never falls inside a character, so whole lines tell it.
+  struct TByteCounts {
+    std::size_t NonAscii = 0, NonUtf8 = 0;
+    void Add(std::string_view text);
+    void Remove(std::string_view text);
+    bool ReadsAsUtf8() const { return NonAscii != 0 && NonUtf8 == 0; }
+  };
+
   std::string_view TextOf(const TLine& line) const;
   void Index();
   std::size_t Append(std::size_t after, std::string text);
@@ -94,6 +113,9 @@ private:
   // Records the key that the line holds; false when the line does not read
   // back as that key.
   bool IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey);
+  // The write in the text's present encoding; false, changing nothing, when
+  // that encoding cannot carry it.
+  bool WriteIn(std::string_view section, std::string_view key, std::string_view text);
   // A name in the engine's bytes, folded for lookup; none when the encoding
   // cannot hold it.
   std::optional<std::string> Folded(std::string_view name) const;
@@ -117,6 +139,7 @@ private:
   std::unordered_map<std::string, std::size_t> sectionIndex_; // folded name to sections_
   std::vector<TSection> sections_;
   std::unordered_map<TKeyId, TKeyRef, TKeyIdHash> keys_;
+  TByteCounts counts_;
 };
 
 // The menu file object: a path and the store that reads and replaces the file.

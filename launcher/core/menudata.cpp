@@ -20,11 +20,17 @@ bool ReadBool(const TIniText& ini, std::string_view section, std::string_view ke
   return ReadInteger(ini, section, key, def ? 1 : 0) != 0;
 }
 
+// The error for a value that the text's encoding could not take.
+[[noreturn]] void Refuse(const TIniText& ini, std::string_view section, std::string_view key,
+                         std::string_view value) {
+  if (const auto refused = FindUnstorable(value, ini.Encoding()))
+    throw TMenuTextError(section, key, refused->Char, ini.Encoding());
+  throw TMenuTextError(section, key, ini.Encoding());
+}
+
 void WriteString(TIniText& ini, std::string_view section, std::string_view key,
                  std::string_view value) {
-  if (ini.WriteString(section, key, value)) return;
-  const auto refused = FindUnstorable(value, ini.Encoding());
-  throw TMenuTextError(section, key, refused ? refused->Char : kReplacementChar, ini.Encoding());
+  if (!ini.WriteString(section, key, value)) Refuse(ini, section, key, value);
 }
 
 void WriteInteger(TIniText& ini, std::string_view section, std::string_view key,
@@ -155,7 +161,14 @@ void WriteIniFile(const TMenuModel& model, TIniText& ini) {
     WriteString(ini, section, "Hint", entry.Hint);
   }
 
-  WriteString(ini, kForm, "FontName", model.Font.Name());
+  // A name that the load cut from a longer one may hold U+FFFD for bytes that
+  // are no character of the encoding. Such a name stays as the file has it: it
+  // loads as the same name again.
+  if (!ini.WriteString(kForm, "FontName", model.Font.Name())) {
+    const std::string stored = ini.ReadString(kForm, "FontName", "");
+    if (stored.empty() || CutToUnits(stored, ini.Encoding(), kFontNameLimit) != model.Font.Name())
+      Refuse(ini, kForm, "FontName", model.Font.Name());
+  }
   WriteInteger(ini, kForm, "FontSize", model.Font.Size());
   WriteInteger(ini, kForm, "FontCharset", model.Font.Charset());
   WriteInteger(ini, kForm, "FontStyle",
@@ -173,6 +186,11 @@ TMenuTextError::TMenuTextError(std::string_view section, std::string_view key, c
         return Concat({"[", section, "] ", key, " の文字「", character, "」(", CodePointName(c),
                        ") は ", EncodingName(encoding), " のメニュー ファイルに書き込めません"});
       }()) {}
+
+TMenuTextError::TMenuTextError(std::string_view section, std::string_view key,
+                               TTextEncoding encoding)
+    : TError(Concat({"[", section, "] ", key, " を書き込むと ", EncodingName(encoding),
+                     " のメニュー ファイルが UTF-8 として読まれます"})) {}
 
 void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
   TIniText text;

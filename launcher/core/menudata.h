@@ -153,6 +153,8 @@ class TMenuTextError : public TError {
 public:
   TMenuTextError(std::string_view section, std::string_view key, char32_t c,
                  TTextEncoding encoding);
+  // A value whose Shift-JIS bytes would leave the whole file reading as UTF-8.
+  TMenuTextError(std::string_view section, std::string_view key, TTextEncoding encoding);
 };
 
 // The save: starts from the file as it is now, applies every key write and

@@ -56,17 +56,32 @@ const TReadCase kReadCases[] = {
     {"missing section", "[S]\r\nk=1\r\n", "T", "k", kDefault},
     {"missing key", "[S]\r\nk=1\r\n", "S", "j", kDefault},
     {"empty file", "", "S", "k", kDefault},
-    // Double-byte names: trail bytes "[", "]", "\" and letters are no ASCII.
-    {"trail byte ] in a section name", "[\x81\x5d]\r\nk=1\r\n", "\x81\x5d", "k", "1"},
-    {"trail byte [ in a section name", "[\x83\x5b]\r\nk=1\r\n", "\x83\x5b", "k", "1"},
-    {"trail byte \\ in a section name", "[\x83\x5c]\r\nk=1\r\n", "\x83\x5c", "k", "1"},
-    {"lead byte swallows the ]", "[\x83]\r\nk=1\r\n", "\x83", "k", kDefault},
-    {"trail letters never fold", "[\x83\x41]\r\nk=A\r\n[\x83\x61]\r\nk=a\r\n", "\x83\x61", "k",
-     "a"},
-    {"trail letters never fold, other way", "[\x83\x61]\r\nk=a\r\n", "\x83\x41", "k", kDefault},
-    {"ASCII after a double-byte character folds", "[\x83\x41x]\r\n\x83\x7a\x62=1\r\n", "\x83\x41X",
-     "\x83\x7a\x42", "1"},
-    {"double-byte key", "[S]\r\n\x95\x5c=\x83\x5c\r\n", "S", "\x95\x5c", "\x83\x5c"},
+    // Shift-JIS files: names and values are asked for and read as UTF-8, and
+    // the second byte of a double-byte character may be "[", "]", "\" or a
+    // letter without being one.
+    {"trail byte ] in a section name", "[\x81\x5d]\r\nk=1\r\n", "‐", "k", "1"},
+    {"trail byte [ in a section name", "[\x83\x5b]\r\nk=1\r\n", "ゼ", "k", "1"},
+    {"trail byte \\ in a section name", "[\x83\x5c]\r\nk=1\r\n", "ソ", "k", "1"},
+    // "[\x83]" is no header: the lead byte takes the "]", so k stays in [S].
+    {"lead byte swallows the ]", "[S]\r\n[\x83]\r\nk=1\r\n", "S", "k", "1"},
+    {"trail letters never fold", "[\x83\x41]\r\nk=A\r\n[\x83\x61]\r\nk=a\r\n", "ヂ", "k", "a"},
+    {"trail letters never fold, other way", "[\x83\x61]\r\nk=a\r\n", "ア", "k", kDefault},
+    {"ASCII after a double-byte character folds", "[\x83\x41x]\r\n\x83\x7a\x62=1\r\n", "アX", "ホB",
+     "1"},
+    {"double-byte key", "[S]\r\n\x95\x5c=\x83\x5c\r\n", "S", "表", "ソ"},
+    {"half-width katakana are single bytes", "[S]\r\nk=\xB1\xDD\xA1\r\n", "S", "k", "ｱﾝ｡"},
+    {"undefined pair reads as U+FFFD",
+     "[S]\r\nk=a\x85\x40"
+     "b\r\n",
+     "S", "k", "a\uFFFDb"},
+    {"name Shift-JIS cannot hold", "[S]\r\nk=1\r\n", "S", "é", kDefault},
+    // Unicode files: their names fold only in ASCII letters too.
+    {"UTF-8 file", "[Menü]\r\nTïtle=Café\r\n", "menü", "TïTLE", "Café"},
+    {"UTF-8 letters never fold", "[é]\r\nk=1\r\n", "É", "k", kDefault},
+    {"UTF-8 bytes that are no UTF-8", "\xEF\xBB\xBF[S]\r\nk=a\xC3\r\n", "S", "k", "a\uFFFD"},
+    {"UTF-16 file", "\xFF\xFE[\0S\0]\0\r\0\n\0k\0=\0\xAC\x20\x3D\xD8\x00\xDE\r\0\n\0"s, "S", "k",
+     "€\U0001F600"},
+    {"UTF-16 NUL ends the value", "\xFF\xFE[\0S\0]\0\n\0k\0=\0a\0\0\0b\0"s, "S", "k", "a"},
 };
 
 void PrintTo(const TReadCase& c, std::ostream* out) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -90,14 +91,13 @@ TEST(MenuInteger, TurnsALeading0xIntoADollar) {
 }
 
 TEST(ConvertError, NamesTheText) {
-  try {
-    StrToInt("abc");
-    FAIL() << "no error";
-  } catch (const TConvertError& error) {
-    // "'abc' は整数ではありません" in code page 932
-    EXPECT_EQ(
-        std::string(error.what()),
-        "'abc' \x82\xcd\x90\xae\x90\x94\x82\xc5\x82\xcd\x82\xa0\x82\xe8\x82\xdc\x82\xb9\x82\xf1");
+  for (const std::string text : {"abc", "１２"}) {
+    try {
+      StrToInt(text);
+      FAIL() << "no error for " << text;
+    } catch (const TConvertError& error) {
+      EXPECT_EQ(std::string(error.what()), "'" + text + "' は整数ではありません");
+    }
   }
 }
 

@@ -5,16 +5,20 @@
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 
 #include "files.h"
 
 namespace {
 
+using namespace std::string_literals;
+
 const std::string kApplicationTitle = "Tavrelix";
-// "ＭＳ Ｐゴシック" and " に書き込めません" in code page 932.
-const std::string kDesignFontName = "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
-const std::string kCannotWrite =
-    " \x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1";
+// The design font's name as the model holds it, and as a Shift-JIS file does.
+const std::string kDesignFontName = "ＭＳ Ｐゴシック";
+const std::string kDesignFontNameBytes =
+    "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
+const std::string kCannotWrite = " に書き込めません";
 
 TMenuModel Load(const std::string& file) {
   TMenuModel model;
@@ -35,7 +39,7 @@ std::string ExampleFile() {
   std::string file = "[Form]\r\nTitle=Tavrelix\r\nWidth=449\r\nHeight=297\r\nColor=$80000018\r\n"
                      "Image=\r\nImageLeft=0\r\nImageTop=0\r\nHideBar=0\r\nIcon=\r\n"
                      "FontName=" +
-                     kDesignFontName + "\r\nFontSize=10\r\nFontCharset=128\r\nFontStyle=0\r\n";
+                     kDesignFontNameBytes + "\r\nFontSize=10\r\nFontCharset=128\r\nFontStyle=0\r\n";
   const char* lefts[] = {"24", "160", "296"};
   const char* tops[] = {"24", "56", "88", "120", "152", "184", "216", "248"};
   for (int n = 1; n <= 24; ++n) {
@@ -54,10 +58,10 @@ TEST(MenuFile, SaveFillsAnEmptyFileLikeTheExample) {
 
 TEST(MenuFile, ASavedFileLoadsToTheSameModel) {
   TMenuModel model = Load("");
-  model.Title = "\x83\x81\x83\x6a\x83\x85\x81\x5b"; // a Japanese title
+  model.Title = "メニュー";
   model.Color = 0x00FF8000;
   model.HideBar = true;
-  model.Font.SetName("Arial");
+  model.Font.SetName("Arial", model.FileEncoding);
   model.Font.SetItalic(true);
   model.Commands[5].Command = ".\\setup.exe";
   model.Commands[5].MsgFlag = true;
@@ -245,6 +249,122 @@ TEST(MenuFile, MissingKeysGoAfterTheLastKeyOfTheirSection) {
             std::string::npos);
 }
 
+TEST(MenuFile, LoadTellsTheFilesEncoding) {
+  const std::pair<std::string, TTextEncoding> cases[] = {
+      {"", TTextEncoding::ShiftJis},
+      {"[Form]\r\nTitle=\x83\x81\x83\x6a\x83\x85\x81\x5b\r\n", TTextEncoding::ShiftJis},
+      {"[Form]\r\nTitle=メニュー\r\n", TTextEncoding::Utf8},
+      {"\xEF\xBB\xBF[Form]\r\nTitle=メニュー\r\n", TTextEncoding::Utf8Bom},
+      {"\xFF\xFE[\0F\0o\0r\0m\0]\0\r\0\n\0T\0i\0t\0l\0e\0=\0\xE1\x30\xCB\x30\xE5\x30\xFC\x30"s,
+       TTextEncoding::Utf16Le},
+  };
+  for (const auto& [file, encoding] : cases) {
+    const TMenuModel model = Load(file);
+    EXPECT_EQ(model.FileEncoding, encoding) << testing::PrintToString(file);
+    if (!file.empty()) {
+      EXPECT_EQ(model.Title, "メニュー") << testing::PrintToString(file);
+    }
+  }
+}
+
+// Each encoding's file saved unedited keeps every byte but the keys it adds,
+// in its own encoding, and loads to the same model again.
+TEST(MenuFile, SaveKeepsTheFilesEncoding) {
+  const std::string files[] = {
+      "[Form]\r\nTitle=\x83\x81\x83\x6a\x83\x85\x81\x5b\r\n",
+      "[Form]\r\nTitle=Café ✓\r\nIcon=\U0001F600.ico\r\n",
+      "\xEF\xBB\xBF[Form]\r\nTitle=Café ✓\r\n",
+      "\xFF\xFE[\0F\0o\0r\0m\0]\0\r\0\n\0T\0i\0t\0l\0e\0=\0\xE9\0\x00\xD8\r\0\n\0"s,
+  };
+  for (const std::string& file : files) {
+    const TMenuModel model = Load(file);
+    const std::string saved = LoadAndSave(file);
+    EXPECT_EQ(DetectEncoding(saved), model.FileEncoding) << testing::PrintToString(file);
+    EXPECT_TRUE(saved.starts_with(file)) << testing::PrintToString(file);
+    EXPECT_EQ(Load(saved), model) << testing::PrintToString(file);
+  }
+}
+
+TEST(MenuFile, EditedTextsAreSavedInTheFilesEncoding) {
+  const struct {
+    const char* Name;
+    std::string File;
+    std::string Saved; // the Title line as the save writes it
+  } cases[] = {
+      {"Shift-JIS", ExampleFile(), "Title=\x83\x81\x83\x6a\x83\x85\x81\x5b\r\n"},
+      {"UTF-8", "; é\r\n", "Title=メニュー\r\n"},
+      {"UTF-16", "\xFF\xFE;\0\r\0\n\0"s,
+       "T\0i\0t\0l\0e\0=\0\xE1\x30\xCB\x30\xE5\x30\xFC\x30\r\0\n\0"s},
+  };
+  for (const auto& c : cases) {
+    TMenuModel model = Load(c.File);
+    model.Title = "メニュー";
+    TIniText ini(c.File);
+    WriteIniFile(model, ini);
+    EXPECT_NE(ini.Bytes().find(c.Saved), std::string::npos) << c.Name;
+    EXPECT_EQ(Load(ini.Bytes()).Title, "メニュー") << c.Name;
+  }
+}
+
+// What the editor refuses may still reach the model another way; the save
+// then names the value and the character, having written the keys before it.
+TEST(MenuFile, SaveRefusesWhatTheEncodingCannotHold) {
+  TMenuModel model = Load(ExampleFile());
+  model.Commands[1].Caption = "one";
+  model.Commands[2].Hint = "OK ✓";
+  model.Commands[3].Caption = "three";
+  TIniText ini(ExampleFile());
+  try {
+    WriteIniFile(model, ini);
+    FAIL() << "no error";
+  } catch (const TMenuTextError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "[B2] Hint の文字「✓」(U+2713) は Shift-JIS のメニュー ファイルに書き込めません");
+  }
+  EXPECT_NE(ini.Bytes().find("Caption=one\r\n"), std::string::npos);
+  EXPECT_EQ(ini.Bytes().find("Caption=three\r\n"), std::string::npos);
+  EXPECT_EQ(ini.Bytes().find("OK"), std::string::npos);
+}
+
+// A Shift-JIS file whose other characters all happen to be valid UTF-8 ("ﾃｽ"
+// is C3 BD) would read as UTF-8 once its last other character is gone: that
+// write is refused, rather than the title read back as "ý".
+TEST(MenuFile, SaveRefusesToLeaveShiftJisReadingAsUtf8) {
+  const std::string file = "[Form]\r\nTitle=\xC3\xBD\r\nImage=\x83\x41.bmp\r\n";
+  TMenuModel model = Load(file);
+  ASSERT_EQ(model.Title, "ﾃｽ");
+  model.ImageFile = "a.bmp";
+  TIniText ini(file);
+  try {
+    WriteIniFile(model, ini);
+    FAIL() << "no error";
+  } catch (const TMenuTextError& error) {
+    EXPECT_EQ(std::string(error.what()),
+              "[Form] Image を書き込むと Shift-JIS のメニュー ファイルが UTF-8 として読まれます");
+  }
+  EXPECT_EQ(Load(ini.Bytes()).Title, "ﾃｽ");
+}
+
+// The load cuts a long font name to 31 units; one holding bytes that are no
+// character of the file's encoding then holds U+FFFD, which the file cannot
+// take back. The save leaves the file's name, which loads as the same one.
+TEST(MenuFile, CutFontNameWithUndefinedBytesIsKept) {
+  const std::string line = "FontName=\x85\x40" + std::string(40, 'f') + "\r\n";
+  const std::string file = "[Form]\r\n" + line;
+  const TMenuModel model = Load(file);
+  ASSERT_EQ(model.Font.Name(), "\uFFFD" + std::string(29, 'f'));
+  const std::string saved = LoadAndSave(file);
+  EXPECT_NE(saved.find("\r\n" + line), std::string::npos);
+  EXPECT_EQ(Load(saved), model);
+
+  // A name the user chose is written as ever.
+  TMenuModel edited = model;
+  edited.Font.SetName("Arial", edited.FileEncoding);
+  TIniText ini(file);
+  WriteIniFile(edited, ini);
+  EXPECT_EQ(Load(ini.Bytes()).Font.Name(), "Arial");
+}
+
 // A store in memory whose reads or replaces can be made to fail, and which
 // counts both.
 class TMemoryStore : public TFileStore {
@@ -318,9 +438,8 @@ TEST(MenuFile, SaveToAFileThatCannotBeWrittenFails) {
   } catch (const TMenuWriteError& error) {
     EXPECT_EQ(std::string(error.what()), PathToText(file) + kCannotWrite);
 #ifdef _WIN32
-    // The path comes as code page 932 bytes on every Windows locale.
-    EXPECT_NE(std::string(error.what()).find("\\\x83\x81\x83\x6a\x83\x85\x81\x5b\\menu.dat"),
-              std::string::npos);
+    // The wide path comes as its characters on every Windows locale.
+    EXPECT_NE(std::string(error.what()).find("\\メニュー\\menu.dat"), std::string::npos);
 #endif
   }
   EXPECT_TRUE(std::filesystem::is_directory(file));

@@ -7,9 +7,6 @@
 
 namespace {
 
-// "ＭＳ Ｐゴシック" in code page 932.
-const std::string kDesignFontName = "\x82\x6c\x82\x72\x20\x82\x6f\x83\x53\x83\x56\x83\x62\x83\x4e";
-
 TEST(MenuModel, HoldsTheDesignValuesBeforeTheLoad) {
   const TMenuModel model;
   EXPECT_EQ(model.Title, "Form1");
@@ -21,12 +18,13 @@ TEST(MenuModel, HoldsTheDesignValuesBeforeTheLoad) {
   EXPECT_EQ(model.ImageTop, 0);
   EXPECT_FALSE(model.HideBar);
   EXPECT_EQ(model.IconFile, "");
-  EXPECT_EQ(model.Font.Name(), kDesignFontName);
+  EXPECT_EQ(model.Font.Name(), "ＭＳ Ｐゴシック");
   EXPECT_EQ(model.Font.Size(), 10);
   EXPECT_EQ(model.Font.Charset(), 128);
   EXPECT_FALSE(model.Font.Bold());
   EXPECT_FALSE(model.Font.Italic());
   EXPECT_TRUE(model.EditingEnabled);
+  EXPECT_EQ(model.FileEncoding, TTextEncoding::ShiftJis);
   for (int n = 1; n <= kCommandCount; ++n)
     EXPECT_EQ(model.Commands[n], TCommand{}) << n;
 }
@@ -67,16 +65,52 @@ TEST(DefaultGrid, ThreeColumnsOfEight) {
   }
 }
 
-TEST(MenuFont, NameIsCutTo31BytesAndNeverEmptied) {
-  TMenuFont font;
-  font.SetName(std::string(40, 'n'));
-  EXPECT_EQ(font.Name(), std::string(31, 'n'));
-  font.SetName("");
-  EXPECT_EQ(font.Name(), std::string(31, 'n'));
-  font.SetName("Arial");
-  EXPECT_EQ(font.Name(), "Arial");
-  font.SetName(std::string(31, 'm'));
-  EXPECT_EQ(font.Name(), std::string(31, 'm'));
+TEST(MenuFont, NameIsCutTo31UnitsAndNeverEmptied) {
+  for (const TTextEncoding encoding : {TTextEncoding::ShiftJis, TTextEncoding::Utf8,
+                                       TTextEncoding::Utf8Bom, TTextEncoding::Utf16Le}) {
+    TMenuFont font;
+    font.SetName(std::string(40, 'n'), encoding);
+    EXPECT_EQ(font.Name(), std::string(31, 'n'));
+    font.SetName("", encoding);
+    EXPECT_EQ(font.Name(), std::string(31, 'n'));
+    font.SetName("Arial", encoding);
+    EXPECT_EQ(font.Name(), "Arial");
+    font.SetName(std::string(31, 'm'), encoding);
+    EXPECT_EQ(font.Name(), std::string(31, 'm'));
+  }
+}
+
+// The units are what the menu file's encoding counts: a Japanese character is
+// two bytes of Shift-JIS but one UTF-16 unit, a character beyond U+FFFF two
+// units, and no character is ever cut in two.
+TEST(MenuFont, NameUnitsAreTheEncodings) {
+  std::string kana;
+  for (int i = 0; i < 20; ++i)
+    kana += "ゴ";
+  std::string faces;
+  for (int i = 0; i < 16; ++i)
+    faces += "\U0001F600";
+  const struct {
+    const char* Name;
+    std::string Given;
+    TTextEncoding Encoding;
+    std::string Held;
+  } cases[] = {
+      {"kana in Shift-JIS", kana, TTextEncoding::ShiftJis, kana.substr(0, 15 * 3)},
+      {"kana in UTF-8", kana, TTextEncoding::Utf8, kana},
+      {"kana in UTF-16", kana, TTextEncoding::Utf16Le, kana},
+      {"odd byte in Shift-JIS", "x" + kana, TTextEncoding::ShiftJis, "x" + kana.substr(0, 15 * 3)},
+      {"half-width katakana are one byte", std::string(30, 'a') + "ｱｲ", TTextEncoding::ShiftJis,
+       std::string(30, 'a') + "ｱ"},
+      {"beyond U+FFFF in UTF-8", faces, TTextEncoding::Utf8Bom, faces.substr(0, 15 * 4)},
+      {"beyond U+FFFF after one unit", "x" + faces, TTextEncoding::Utf16Le,
+       "x" + faces.substr(0, 15 * 4)},
+  };
+  for (const auto& c : cases) {
+    TMenuFont font;
+    font.SetName(c.Given, c.Encoding);
+    EXPECT_EQ(font.Name(), c.Held) << c.Name;
+  }
 }
 
 TEST(MenuFont, CharsetKeepsTheLow8Bits) {

@@ -48,11 +48,13 @@ TEST(ProgramRelative, ChosenFileInsideTheFolderIsStoredRelative) {
       {"C:\\Disc2\\back.bmp", "C:\\Disc\\", "C:\\Disc2\\back.bmp"},
       {"C:\\Dis", "C:\\Disc\\", "C:\\Dis"},
       {"C:\\Disc\\", "C:\\Disc\\", ".\\"},
-      // Japanese folders: "表" ends in the byte "\", "ア" and "ヂ" differ only
-      // in a trail byte that looks like "A" and "a".
-      {"C:\\\x95\x5c\\x.ico", "C:\\\x95\x5c\\", ".\\x.ico"},
-      {"C:\\\x83\x61\\x.ico", "C:\\\x83\x41\\", "C:\\\x83\x61\\x.ico"},
-      {"C:\\\x83\x41\\x.ico", "c:\\\x83\x41\\", ".\\x.ico"},
+      // Japanese folders, whose Shift-JIS bytes once held a "\" ("表") or
+      // letters ("ア" and "ヂ" differ in a byte like "A" and "a"), and other
+      // letters: only ASCII letters are compared without case.
+      {"C:\\表\\x.ico", "C:\\表\\", ".\\x.ico"},
+      {"C:\\ヂ\\x.ico", "C:\\ア\\", "C:\\ヂ\\x.ico"},
+      {"C:\\ア\\x.ico", "c:\\ア\\", ".\\x.ico"},
+      {"C:\\à\\x.ico", "C:\\À\\", "C:\\à\\x.ico"},
   };
   for (const TCase& c : cases) {
     EXPECT_EQ(MakeProgramRelative(c.Full, c.Folder), c.Stored) << c.Full;
@@ -73,9 +75,9 @@ TEST(ProgramRelative, ResolvingPrefixesTheWholePath) {
 }
 
 TEST(ProgramRelative, JapaneseStoredPathsKeepTheirCharacters) {
-  // ".\表紙.bmp" in code page 932; on Windows it must come out as the wide
-  // characters whatever the system's ANSI code page.
-  const std::string stored = ".\\\x95\x5c\x8e\x86.bmp";
+  // On Windows the UTF-8 text must come out as the wide characters whatever
+  // the system's ANSI code page.
+  const std::string stored = ".\\表紙.bmp";
   const TPath resolved = ResolveProgramRelative(stored, ProgramFolder(kExecutable));
 #ifdef _WIN32
   EXPECT_EQ(resolved.native(), L"C:\\Disc\\.\\\u8868\u7d19.bmp");

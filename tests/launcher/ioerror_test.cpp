@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "base/textcodec.h"
+
 namespace {
 
 TEST(IoErrorText, NamesCommonCodesAndNumbersTheRest) {
@@ -18,9 +20,11 @@ TEST(IoErrorText, NamesCommonCodesAndNumbersTheRest) {
     EXPECT_EQ(IoErrorText(c.code), c.text) << c.code;
 }
 
-TEST(IoErrorText, IsShiftJis) {
-  // Half-width katakana are single bytes in code page 932.
-  EXPECT_EQ(IoErrorText(21), "I/O \xB4\xD7\xB0 (21)");
+TEST(IoErrorText, KeepsItsHalfWidthKatakana) {
+  // The half-width forms, as the program showed them when its texts were code
+  // page 932, where each is a single byte.
+  EXPECT_EQ(IoErrorText(21), "I/O \uFF74\uFF97\uFF70 (21)");
+  EXPECT_EQ(Utf8ToCp932(IoErrorText(21)).Bytes, "I/O \xB4\xD7\xB0 (21)");
 }
 
 } // namespace

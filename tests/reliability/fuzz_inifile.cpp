@@ -1,8 +1,9 @@
 // Fuzzes the INI engine on its own: any bytes as a file, then a few key reads
 // and writes named by the input, each made both on the text kept in memory
 // with its index and through the menu file object, which reads and replaces
-// the whole file each time. Both must agree at every step, and with a fresh
-// parse of the bytes.
+// the whole file each time. Both must agree at every step (a write refused by
+// one is refused by the other), and with a fresh parse of the bytes, whose
+// encoding is the text's.
 #include <cstdint>
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
@@ -30,12 +31,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const TIniFile ini("menu.dat", store);
   TIniText text(file);
   Require(text.Bytes() == file, "parsing changed the text");
+  Require(text.Encoding() == DetectEncoding(file), "the text's encoding is not the file's");
   for (int i = 0; i < steps; ++i) {
     const TStep& step = plan[i];
     if (step.write) {
-      text.WriteString(step.section, step.key, step.value);
-      Require(ini.WriteString(step.section, step.key, step.value), "the write failed");
+      const std::string before = text.Bytes();
+      const bool written = text.WriteString(step.section, step.key, step.value);
+      Require(ini.WriteString(step.section, step.key, step.value) == written,
+              "a write through the file and in memory went differently");
       Require(store->Bytes() == text.Bytes(), "writes through the file and in memory differ");
+      Require(text.Encoding() == DetectEncoding(text.Bytes()),
+              "after a write the text's encoding is not what its bytes read as");
+      if (!written) Require(text.Bytes() == before, "a refused write changed the text");
     }
     const std::string value = text.ReadString(step.section, step.key, "\x01");
     Require(value.size() <= kIniValueLimit, "a value longer than the limit");

@@ -5,6 +5,7 @@
 #include <fuzzer/FuzzedDataProvider.h>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "fuzzsupport.h"
 #include "keptlines.h"
@@ -33,8 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TMenuModel model;
   ReadIniFile(model, ini, "Tavrelix");
   TIniText text(file);
-  WriteIniFile(model, text);
+  try {
+    WriteIniFile(model, text);
+  } catch (const TMenuTextError& error) {
+    // The file's own values are all the file can hold; only a Shift-JIS file
+    // whose other characters all look like UTF-8 may refuse a write.
+    Require(std::string_view(error.what()).ends_with("UTF-8 として読まれます") &&
+                text.Encoding() == TTextEncoding::ShiftJis,
+            "the save refused a value of the file's own");
+  }
   Require(LostLine(file, text.Bytes()).empty(), "the save lost a line it does not write");
+  Require(text.Encoding() == DetectEncoding(text.Bytes()),
+          "after the save the text's encoding is not what its bytes read as");
 
   // The text after the writes reads the same whether it is kept in memory
   // with its index or parsed afresh from its bytes.

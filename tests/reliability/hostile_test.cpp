@@ -15,6 +15,7 @@
 namespace {
 
 using namespace std::string_literals;
+using namespace std::string_view_literals;
 
 const std::string kTitle = "Tavrelix";
 
@@ -47,6 +48,17 @@ std::string Padded(std::size_t size, const std::string& tail) {
   while (bytes.size() + filler.size() <= size)
     bytes += filler;
   return bytes + tail;
+}
+
+// UTF-16 LE bytes of the units, each as it stands (unpaired surrogates too),
+// after the byte-order mark.
+std::string Utf16File(std::u16string_view units) {
+  std::string bytes = "\xFF\xFE";
+  for (const char16_t unit : units) {
+    bytes += static_cast<char>(unit & 0xFF);
+    bytes += static_cast<char>(unit >> 8);
+  }
+  return bytes;
 }
 
 std::string Repeated(int times, const std::function<std::string(int)>& part) {
@@ -126,12 +138,71 @@ const THostileCase kCases[] = {
        m.ClientWidth = 301;
        m.Commands[2].Show = 2;
      }},
-    // As in the platform's profile functions, a UTF-8 byte-order mark is part
-    // of the first line: a section header there is not one.
+    // A UTF-8 byte-order mark says how the file reads; the first line begins
+    // after it, so a section header there is one.
     {"BomBeforeASection", [] { return "\xEF\xBB\xBF[Form]\r\nTitle=bom\r\n"s; },
-     [](TMenuModel&) {}},
+     [](TMenuModel& m) {
+       m.Title = "bom";
+       m.FileEncoding = TTextEncoding::Utf8Bom;
+     }},
     {"BomBeforeAComment", [] { return "\xEF\xBB\xBF; menu\r\n[Form]\r\nTitle=bom\r\n"s; },
-     [](TMenuModel& m) { m.Title = "bom"; }},
+     [](TMenuModel& m) {
+       m.Title = "bom";
+       m.FileEncoding = TTextEncoding::Utf8Bom;
+     }},
+    {"OnlyAUtf8Bom", [] { return "\xEF\xBB\xBF"s; },
+     [](TMenuModel& m) { m.FileEncoding = TTextEncoding::Utf8Bom; }},
+    {"OnlyAUtf16Bom", [] { return "\xFF\xFE"s; },
+     [](TMenuModel& m) { m.FileEncoding = TTextEncoding::Utf16Le; }},
+    // Bytes that are no character of their encoding read as U+FFFD and stay
+    // in the file as they were.
+    {"InvalidUtf8AfterABom",
+     [] { return "\xEF\xBB\xBF[Form]\r\nTitle=a\xFF\xC3(b\r\n[B1]\r\nCaption=\xED\xA0\x80\r\n"s; },
+     [](TMenuModel& m) {
+       m.Title = "a\uFFFD\uFFFD(b";
+       m.Commands[1].Caption = "\uFFFD\uFFFD\uFFFD"; // a surrogate is no UTF-8
+       m.FileEncoding = TTextEncoding::Utf8Bom;
+     }},
+    {"Utf16OddLength",
+     [] { return Utf16File(u"[Form]\r\nTitle=\u30E1\u30CB\u30E5\u30FC\r\n") + "\x41"; },
+     [](TMenuModel& m) {
+       m.Title = "メニュー";
+       m.FileEncoding = TTextEncoding::Utf16Le;
+     }},
+    {"Utf16UnpairedSurrogates",
+     [] {
+       return Utf16File(u"[Form]\r\nTitle=a\xD800"
+                        u"b\r\n[B1]\r\nCaption=\xDC00\xD83D\r\n"
+                        u"Hint=\xD83D\xDE00\r\n");
+     },
+     [](TMenuModel& m) {
+       // An unpaired surrogate is kept in its three-byte form; a pair is one
+       // character.
+       m.Title = "a\xED\xA0\x80"
+                 "b";
+       m.Commands[1].Caption = "\xED\xB0\x80\xED\xA0\xBD";
+       m.Commands[1].Hint = "\U0001F600";
+       m.FileEncoding = TTextEncoding::Utf16Le;
+     }},
+    {"Utf16NulCharacters",
+     [] { return Utf16File(u"[Form]\r\nTitle=ab\0cd\r\n\0\0\r\n[B2]\r\nCap\0tion=x\r\n"sv); },
+     [](TMenuModel& m) {
+       m.Title = "ab";
+       m.FileEncoding = TTextEncoding::Utf16Le;
+     }},
+    {"LoneLeadByteAtTheEnd", [] { return "[Form]\r\nWidth=321\r\nTitle=\x83\x81\x83"s; },
+     [](TMenuModel& m) {
+       m.Title = "メ\uFFFD";
+       m.ClientWidth = 321;
+     }},
+    {"UndefinedShiftJisPairs",
+     [] { return "[Form]\r\nTitle=\x85\x40x\xEB\x9F\r\n[B1]\r\nHint=\x81\x0A\x83\x41\r\n"s; },
+     [](TMenuModel& m) {
+       m.Title = "\uFFFDx\uFFFD";
+       // A lead byte before a line break stands alone; the break still ends
+       // the line.
+       m.Commands[1].Hint = "\uFFFD";
+     }},
     {"ManyDuplicateSections",
      [] {
        return Repeated(5000, [](int i) {

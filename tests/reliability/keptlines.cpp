@@ -5,6 +5,8 @@
 #include <optional>
 #include <set>
 
+#include "base/textcodec.h"
+
 std::vector<TRawLine> SplitRawLines(std::string_view bytes) {
   std::vector<TRawLine> lines;
   std::size_t pos = 0;
@@ -62,9 +64,18 @@ std::string Shown(std::string_view text) {
   return text.size() > 60 ? shown + "..." : shown;
 }
 
+// The file's lines as the INI engine holds them: without the byte-order mark,
+// and a UTF-16 file's units as UTF-8 that keeps every one of them.
+std::string LinesOf(std::string_view file) {
+  const TTextEncoding encoding = DetectEncoding(file);
+  file.remove_prefix(ByteOrderMark(encoding).size());
+  if (encoding == TTextEncoding::Utf16Le) return Utf16LeToUtf8(file);
+  return std::string(file);
+}
+
 } // namespace
 
-std::optional<std::string> SectionOf(std::string_view line) {
+std::optional<std::string> SectionOf(std::string_view line, bool dbcs) {
   while (!line.empty() && (line.front() == ' ' || line.front() == '\t'))
     line.remove_prefix(1);
   if (line.empty() || line.front() != '[') return std::nullopt;
@@ -73,7 +84,7 @@ std::optional<std::string> SectionOf(std::string_view line) {
   std::size_t close = std::string_view::npos;
   for (std::size_t i = 1; i < line.size(); ++i) {
     const auto b = static_cast<unsigned char>(line[i]);
-    if ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC)) {
+    if (dbcs && ((b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC))) {
       ++i;
     } else if (b == ']') {
       close = i;
@@ -95,13 +106,17 @@ bool IsWrittenKeyLine(std::string_view section, std::string_view line) {
 }
 
 std::string LostLine(std::string_view before, std::string_view after) {
-  const std::vector<TRawLine> old = SplitRawLines(before);
-  const std::vector<TRawLine> now = SplitRawLines(after);
+  const TTextEncoding encoding = DetectEncoding(before);
+  if (!after.starts_with(ByteOrderMark(encoding))) return "the byte-order mark is gone";
+  const bool dbcs = encoding == TTextEncoding::ShiftJis;
+  const std::string oldLines = LinesOf(before), newLines = LinesOf(after);
+  const std::vector<TRawLine> old = SplitRawLines(oldLines);
+  const std::vector<TRawLine> now = SplitRawLines(newLines);
   std::set<std::string> seen;
   std::string section; // empty outside the first section of each name
   std::size_t j = 0;
   for (std::size_t i = 0; i < old.size(); ++i) {
-    if (const auto name = SectionOf(old[i].Text)) {
+    if (const auto name = SectionOf(old[i].Text, dbcs)) {
       section = seen.insert(*name).second ? *name : "";
     } else if (IsWrittenKeyLine(section, old[i].Text)) {
       continue;

@@ -26,9 +26,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// " に書き込めません" in code page 932.
-const std::string kCannotWrite =
-    " \x82\xc9\x8f\x91\x82\xab\x8d\x9e\x82\xdf\x82\xdc\x82\xb9\x82\xf1";
+const std::string kCannotWrite = " に書き込めません";
 
 // A small file whose save grows it well beyond its size.
 const std::string kBefore = "; kept\r\n[Form]\r\nTitle=old\r\nNoEdit=0\r\n";

@@ -29,10 +29,10 @@ TEST(MemoryFigures, TotalInKilobytesGroupedAndRounded) {
       {4 * GiB, ",", "4,194,304 KB"}, // beyond the 32-bit count
       {6 * GiB + 4 * KiB, ",", "6,291,460 KB"},
       {64 * GiB, ".", "67.108.864 KB"}, // the locale's own separator
-      {2 * GiB, "\xA0",
-       "2\xA0"
-       "097\xA0"
-       "152 KB"},
+      {2 * GiB, "\u00A0",
+       "2\u00A0"
+       "097\u00A0"
+       "152 KB"},                 // a separator of two bytes
       {999 * KiB, ",", "999 KB"}, // no group to separate
       {1000 * KiB, ",", "1,000 KB"},
       {1536, ",", "2 KB"}, // half a kilobyte rounds up
