@@ -25,9 +25,8 @@ TEST_F(ApplicationTest, ErrorBoxTextAppendsAFullStopUnlessTheLastByteIsAtOrBelow
       {"Ends with -", "Ends with -"},
       {"Ends with /", "Ends with /."},
       {"Ends with 0", "Ends with 0."},
-      // A Japanese text: the last byte is a trail byte above ".".
-      {"C:\\MENU.DAT \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1",
-       "C:\\MENU.DAT \x82\xC9\x8F\x91\x82\xAB\x8D\x9E\x82\xDF\x82\xDC\x82\xB9\x82\xF1."},
+      // A Japanese text: its last byte, the end of a UTF-8 character, is above ".".
+      {"C:\\MENU.DAT に書き込めません", "C:\\MENU.DAT に書き込めません."},
       {"", "."},
   };
   for (const TCase& c : cases)
@@ -39,9 +38,7 @@ TEST_F(ApplicationTest, ErrorBoxTextAppendsAFullStopUnlessTheLastByteIsAtOrBelow
 TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
   TTwoButtonForm form;
   form.Show();
-  form.Button1.OnClick = [] {
-    throw std::runtime_error("\x83\x65\x83\x58\x83\x67 failed"); // "テスト failed"
-  };
+  form.Button1.OnClick = [] { throw std::runtime_error("テスト failed"); };
   int secondClicks = 0;
   form.Button2.OnClick = [&secondClicks] { ++secondClicks; };
 

@@ -135,7 +135,7 @@ TEST_F(ButtonTest, ClicksRunOnClickAndKeepTheTag) {
 
 TEST_F(ButtonTest, AccessKeysAndSpaceAndEnterPressTheButton) {
   TRowForm form;
-  ASSERT_TRUE(form.Buttons[3].SetCaption("\x8F\x49\x97\xB9(&X)"));
+  ASSERT_TRUE(form.Buttons[3].SetCaption("終了(&X)"));
   form.Show();
   int clicks = 0;
   form.Buttons[3].OnClick = [&clicks] { ++clicks; };
@@ -179,7 +179,7 @@ std::wstring ToolTipText(const TForm& form, const TControl& control) {
 
 TEST_F(ButtonTest, EachButtonsHintIsItsToolTipAndAnEmptyHintShowsNone) {
   TRowForm form;
-  form.Buttons[0].SetHint("\x95\x5C\x8E\xA6\x82\xB7\x82\xE9");
+  form.Buttons[0].SetHint("表示する");
   form.Buttons[1].SetHint("Readme");
   EXPECT_FALSE(form.Buttons[0].HandleAllocated()) << "a hint makes no window";
   EXPECT_EQ(ToolTipText(form, form.Buttons[0]), L"\u8868\u793A\u3059\u308B");

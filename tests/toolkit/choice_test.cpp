@@ -17,11 +17,11 @@ struct TChoiceForm : TForm {
   TChoiceForm() : TForm(kTestDesign) {
     const TControlRow rows[] = {
         {ListBox1, "ListBox1", "", 16, 16, 137, 200},
-        {RadioGroup1, "RadioGroup1", "\x8B\x4E\x93\xAE", 160, 16, 265, 41},
+        {RadioGroup1, "RadioGroup1", "起動", 160, 16, 265, 41},
         {GroupBox1, "GroupBox1", "Group", 160, 64, 250, 100},
         {Label1, "Label1", "Caption:", 8, 20, 60, 13, 0, &GroupBox1},
         {Edit1, "Edit1", "", 72, 16, 120, 21, 0, &GroupBox1},
-        {CBShow, "CBShow", "\x95\x5C\x8E\xA6\x82\xB7\x82\xE9", 8, 48, 120, 17, 0, &GroupBox1},
+        {CBShow, "CBShow", "表示する", 8, 48, 120, 17, 0, &GroupBox1},
     };
     CreateControls(rows);
     RadioGroup1.SetColumns(3);
@@ -95,14 +95,14 @@ TEST_F(ChoiceTest, ARadioGroupLaysItsItemsOutInColumnsAndDisablesThemWithIt) {
 TEST_F(ChoiceTest, AListSelectionByTheProgramIsSilentAndByKeyboardOrMouseReported) {
   TChoiceForm form;
   form.Show();
-  for (const char* line : {"1", "2", "\x8F\x49\x97\xB9(&X)", "4"})
+  for (const char* line : {"1", "2", "終了(&X)", "4"})
     form.ListBox1.Add(line);
   std::vector<int> seen;
   form.ListBox1.OnClick = [&] { seen.push_back(form.ListBox1.ItemIndex()); };
   EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
   form.ListBox1.SetItemIndex(2);
   EXPECT_TRUE(seen.empty());
-  EXPECT_EQ(form.ListBox1.Item(2), "\x8F\x49\x97\xB9(&X)");
+  EXPECT_EQ(form.ListBox1.Item(2), "終了(&X)");
 
   form.ListBox1.SetFocus();
   SendMessageW(form.ListBox1.Handle(), WM_KEYDOWN, VK_DOWN, 0);

@@ -45,13 +45,13 @@ TEST_F(EditTest, OnChangeReportsEveryChangeAndNothingForTheSameText) {
   TFieldForm form;
   std::vector<std::string> seen;
   form.Edit1.OnChange = [&] { seen.push_back(form.Edit1.Text()); };
-  form.Edit1.SetText("\x8F\x49\x97\xB9");
-  form.Edit1.SetText("\x8F\x49\x97\xB9");
+  form.Edit1.SetText("終了");
+  form.Edit1.SetText("終了");
   form.Edit1.SetText("");
   PostMessageW(form.Edit1.Handle(), WM_CHAR, 'a', 0);
   PostMessageW(form.Edit1.Handle(), WM_CHAR, 'b', 0);
   PumpMessages();
-  EXPECT_EQ(seen, (std::vector<std::string>{"\x8F\x49\x97\xB9", "", "a", "ab"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"終了", "", "a", "ab"}));
 }
 
 TEST_F(EditTest, AChangeHandlerMaySetItsOwnField) {

@@ -103,7 +103,7 @@ TEST_F(GraphicsTest, FontSizeAndHeightConvertAtNinetySixPixelsPerInch) {
 
 TEST_F(GraphicsTest, AssigningAFontCopiesEveryAttributeButNotItsOwner) {
   TFont source;
-  source.SetName("\x82\x6C\x82\x72 \x82\x6F\x83\x53\x83\x56\x83\x62\x83\x4E"); // ＭＳ Ｐゴシック
+  source.SetName("ＭＳ Ｐゴシック");
   source.SetHeight(-13);
   source.SetCharset(SHIFTJIS_CHARSET);
   source.SetBold(true);

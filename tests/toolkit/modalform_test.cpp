@@ -32,7 +32,7 @@ struct TDialog : TForm {
         {Edit1, "Edit1", "text", 104, 16, 217, 21},
         {Button3, "Button3", "...", 216, 248, 81, 25},
         {BitBtn1, "BitBtn1", "OK", 40, 248, 81, 25, IDOK},
-        {BitBtn2, "BitBtn2", "\xB7\xAC\xDD\xBE\xD9", 128, 248, 81, 25, IDCANCEL},
+        {BitBtn2, "BitBtn2", "ｷｬﾝｾﾙ", 128, 248, 81, 25, IDCANCEL},
     };
     CreateControls(rows);
     BitBtn1.SetKind(bkOK);

@@ -16,7 +16,7 @@ protected:
 
 TOpenDialog PictureDialog(const std::filesystem::path& folder) {
   TOpenDialog dialog;
-  dialog.Title = "\x94\x77\x8C\x69\x89\xE6\x91\x9C"; // 背景画像
+  dialog.Title = "背景画像";
   dialog.Filter = {{"Bitmap (*.bmp)", "*.bmp"}, {"All (*.*)", "*.*"}};
   dialog.InitialDir = folder;
   return dialog;

@@ -13,9 +13,9 @@ struct TMenuForm : TForm {
     const TControlRow rows[] = {{Button1, "Button1", "1", 0, 0, 129, 25, 1001}};
     CreateControls(rows);
     const TMenuRow items[] = {
-        {mnuForm, "mnuForm", "\xCC\xAB\xB0\xD1\x82\xCC\xC3\xDE\xBB\xDE\xB2\xDD ..."},
+        {mnuForm, "mnuForm", "ﾌｫｰﾑのﾃﾞｻﾞｲﾝ ..."},
         {N1, "N1", "-"},
-        {Exit1, "Exit1", "\x8F\x49\x97\xB9"},
+        {Exit1, "Exit1", "終了"},
     };
     PopupMenu1.SetItems(items);
     SetPopupMenu(&PopupMenu1);
