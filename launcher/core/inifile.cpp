@@ -87,7 +87,7 @@ TIniText::TIniText(std::string bytes) : encoding_(DetectEncoding(bytes)) {
   const std::size_t mark = ByteOrderMark(encoding_).size();
   if (encoding_ == TTextEncoding::Utf16Le) {
     const std::string_view units = std::string_view(bytes).substr(mark);
-    if (units.size() % 2 != 0) tail_ = units.substr(units.size() - 1);
+    if (units.size() % 2 != 0) tail_.assign(1, units.back());
     source_ = Utf16LeToUtf8(units);
   } else {
     bytes.erase(0, mark);
