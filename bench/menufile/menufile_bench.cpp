@@ -38,10 +38,43 @@ std::string ExampleText() {
   return ini.Bytes();
 }
 
+// How the large files' comment lines are written: English (ASCII), Japanese
+// in Shift-JIS, Japanese in UTF-8 with a byte-order mark, Japanese in UTF-16 LE.
+enum class TBulk { Ascii, ShiftJis, Utf8, Utf16 };
+
+// "; ディスクの内容についての覚え書き、保存しても残る行です" in Shift-JIS.
+const char kShiftJisNote[] =
+    "\x3B\x20\x83\x66\x83\x42\x83\x58\x83\x4E\x82\xCC\x93\xE0\x97\x65\x82\xC9"
+    "\x82\xC2\x82\xA2\x82\xC4\x82\xCC\x8A\x6F\x82\xA6\x8F\x91\x82\xAB\x81\x41"
+    "\x95\xDB\x91\xB6\x82\xB5\x82\xC4\x82\xE0\x8E\x63\x82\xE9\x8D\x73\x82\xC5"
+    "\x82\xB7";
+const char kUtf8Note[] = "; ディスクの内容についての覚え書き、保存しても残る行です";
+
+// UTF-16 LE of a UTF-8 text of characters below U+10000.
+std::string Utf16Le(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size();) {
+    const auto b = static_cast<unsigned char>(text[i]);
+    unsigned c = b;
+    if (b >= 0xE0) {
+      c = ((b & 0x0Fu) << 12) | ((text[i + 1] & 0x3Fu) << 6) | (text[i + 2] & 0x3Fu);
+      i += 3;
+    } else if (b >= 0xC0) {
+      c = ((b & 0x1Fu) << 6) | (text[i + 1] & 0x3Fu);
+      i += 2;
+    } else {
+      ++i;
+    }
+    out += static_cast<char>(c & 0xFF);
+    out += static_cast<char>(c >> 8);
+  }
+  return out;
+}
+
 // The example file with `lines` extra lines of about 54 bytes each, half
 // comments and half unknown sections with a key, spread between the entries'
 // sections.
-std::string LargeText(int lines) {
+std::string LargeText(int lines, TBulk bulk = TBulk::Ascii) {
   const std::string example = ExampleText();
   std::string text;
   text.reserve(example.size() + static_cast<std::size_t>(lines) * 56);
@@ -58,7 +91,11 @@ std::string LargeText(int lines) {
       switch (written % 4) {
       case 0:
       case 1:
-        text += "; note " + number + " about the disc's contents, kept by every save\r\n";
+        if (bulk == TBulk::Ascii)
+          text += "; note " + number + " about the disc's contents, kept by every save\r\n";
+        else
+          text +=
+              std::string(bulk == TBulk::ShiftJis ? kShiftJisNote : kUtf8Note) + number + "\r\n";
         break;
       case 2:
         text += "[Extra" + number + " section of another program]\r\n";
@@ -70,6 +107,8 @@ std::string LargeText(int lines) {
     }
   }
   text.append(example, at, std::string::npos);
+  if (bulk == TBulk::Utf8) return "\xEF\xBB\xBF" + text;
+  if (bulk == TBulk::Utf16) return "\xFF\xFE" + Utf16Le(text);
   return text;
 }
 
@@ -142,6 +181,26 @@ void BM_Save1MB(benchmark::State& state) {
   Save(state, LargeText(20000));
 }
 
+// About 1 MB with Japanese comments in each encoding the launcher reads.
+void BM_Load1MBShiftJis(benchmark::State& state) {
+  Load(state, LargeText(20000, TBulk::ShiftJis));
+}
+void BM_Save1MBShiftJis(benchmark::State& state) {
+  Save(state, LargeText(20000, TBulk::ShiftJis));
+}
+void BM_Load1MBUtf8(benchmark::State& state) {
+  Load(state, LargeText(20000, TBulk::Utf8));
+}
+void BM_Save1MBUtf8(benchmark::State& state) {
+  Save(state, LargeText(20000, TBulk::Utf8));
+}
+void BM_Load1MBUtf16(benchmark::State& state) {
+  Load(state, LargeText(20000, TBulk::Utf16));
+}
+void BM_Save1MBUtf16(benchmark::State& state) {
+  Save(state, LargeText(20000, TBulk::Utf16));
+}
+
 // Time against the number of extra lines, to show that it grows linearly.
 void BM_LoadLines(benchmark::State& state) {
   Load(state, LargeText(static_cast<int>(state.range(0))));
@@ -156,6 +215,12 @@ BENCHMARK(BM_LoadExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveExample)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Load1MB)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Save1MB)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load1MBShiftJis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save1MBShiftJis)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load1MBUtf8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save1MBUtf8)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Load1MBUtf16)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Save1MBUtf16)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_LoadLines)
     ->RangeMultiplier(4)
     ->Range(1 << 10, 1 << 18)
