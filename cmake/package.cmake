@@ -13,12 +13,13 @@ else()
 endif()
 set(VORNEL_PACKAGE_NAME vornel-${PROJECT_VERSION}-${VORNEL_PACKAGE_SYSTEM})
 
-# The starter menu: UTF-8 in the source, Shift-JIS with CR LF in the package.
+# The starter menu: UTF-8 in the source, UTF-8 with a byte-order mark and CR LF
+# in the package, so that an author can write text of any language into it.
 set(package_src ${CMAKE_SOURCE_DIR}/package)
 set(VORNEL_STARTER_MENU ${CMAKE_BINARY_DIR}/package/Vornel.dat)
 add_custom_command(OUTPUT ${VORNEL_STARTER_MENU}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/package
-  COMMAND ${CMAKE_SOURCE_DIR}/scripts/menu-dat ${package_src}/Vornel.ini ${VORNEL_STARTER_MENU}
+  COMMAND ${CMAKE_SOURCE_DIR}/scripts/menu-dat --utf8 ${package_src}/Vornel.ini ${VORNEL_STARTER_MENU}
   DEPENDS ${package_src}/Vornel.ini ${CMAKE_SOURCE_DIR}/scripts/menu-dat
   VERBATIM)
 add_custom_target(vornel_starter_menu ALL DEPENDS ${VORNEL_STARTER_MENU})

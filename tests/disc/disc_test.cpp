@@ -187,7 +187,9 @@ TEST_F(Disc, IsAReadOnlyCdromWithItsAutorun) {
   for (const wchar_t* root : {L"R:\\", L"S:\\"}) {
     SCOPED_TRACE(Utf8(root));
     EXPECT_EQ(GetDriveTypeW(root), static_cast<UINT>(DRIVE_CDROM));
-    EXPECT_TRUE(IsReadOnly(fs::path(root) / L"Vornel.dat"));
+    // The menu file and the English users' one beside it.
+    for (const wchar_t* menu : {L"Vornel.dat", L"Vornel.en.dat"})
+      EXPECT_TRUE(IsReadOnly(fs::path(root) / menu)) << Utf8(menu);
     // Windows reads autorun.inf through the profile functions, which take a
     // file that begins with the UTF-16 LE byte-order mark as UTF-16.
     const fs::path autorun = fs::path(root) / L"autorun.inf";

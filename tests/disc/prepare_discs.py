@@ -5,7 +5,8 @@
     prepare_discs.py --unmount PREFIX             take the drives away again
 
 Two discs, both the demo disc as demo/stage lays it out with Vornel.exe: R:
-the finished one, whose menu file sets NoEdit=1, and S: the same without it.
+the finished one, whose menu files (Vornel.dat and the English users'
+Vornel.en.dat) set NoEdit=1, and S: the same without it.
 Each image is read back with isoinfo (label, every name and size against the
 folder it came from), extracted with its files read-only, and put in the
 CD-ROM drives that scripts/wine-run gives every prefix: their folders beside
@@ -53,9 +54,12 @@ def make_disc(name, vornel, out, no_edit):
     folder = out / f"{name}-folder"
     subprocess.run([str(SOURCE / "demo" / "stage"), str(folder)], check=True)
     shutil.copy(vornel, folder / "Vornel.exe")
-    menu = folder / "Vornel.dat"
     if no_edit:
-        menu.write_bytes(menu.read_bytes().replace(b"[Form]\r\n", b"[Form]\r\nNoEdit=1\r\n", 1))
+        for menu in (folder / "Vornel.dat", folder / "Vornel.en.dat"):
+            made = menu.read_bytes().replace(b"[Form]\r\n", b"[Form]\r\nNoEdit=1\r\n", 1)
+            if b"NoEdit=1" not in made:
+                fail(f"{menu.name} has no [Form] line to put NoEdit=1 under")
+            menu.write_bytes(made)
     image = out / f"{name}.iso"
     r = subprocess.run([str(SOURCE / "scripts" / "make-disc"), str(folder), str(image), "VORNEL_DEMO"],
                        capture_output=True, text=True)

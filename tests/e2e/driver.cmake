@@ -11,8 +11,8 @@ set(demo_disc ${CMAKE_CURRENT_BINARY_DIR}/demo-disc)
 add_custom_command(OUTPUT ${demo_disc}/Vornel.dat
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${demo_disc}
   COMMAND ${demo}/stage ${demo_disc}
-  DEPENDS ${demo}/stage ${demo}/menu.ini ${demo}/make-pictures.py ${demo}/vornel.html
-          ${demo}/docs/intro.txt ${demo}/docs/guide.html
+  DEPENDS ${demo}/stage ${demo}/menu.ini ${demo}/menu.en.ini ${demo}/make-pictures.py
+          ${demo}/vornel.html ${demo}/docs/intro.txt ${demo}/docs/guide.html
   VERBATIM)
 add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 

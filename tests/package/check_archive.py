@@ -46,11 +46,12 @@ def main(build, name, vornel, glyforge, out):
         check(read("Vornel.exe") == Path(vornel).read_bytes(), "Vornel.exe is not the build's")
         check(read("GLYFORGE.EXE") == Path(glyforge).read_bytes(), "GLYFORGE.EXE is not the build's")
 
-        # The starter menu: its source in Shift-JIS with CR LF, writable.
+        # The starter menu: its source without the comments, in UTF-8 with a
+        # byte-order mark and CR LF, writable.
         menu = read("Vornel.dat")
         source = (SOURCE / "package" / "Vornel.ini").read_text("utf-8").splitlines()
-        made = "".join(l + "\r\n" for l in source if not l.startswith(";")).encode("cp932")
-        check(menu == made, "Vornel.dat is not the starter menu in Shift-JIS with CR LF")
+        made = b"\xef\xbb\xbf" + "".join(l + "\r\n" for l in source if not l.startswith(";")).encode()
+        check(menu == made, "Vornel.dat is not the starter menu in UTF-8 with a BOM and CR LF")
         info = entries.get(f"{name}/Vornel.dat")
         if info:
             check(info.external_attr >> 16 & stat.S_IWUSR, "Vornel.dat is packed without write permission")
@@ -65,7 +66,11 @@ def main(build, name, vornel, glyforge, out):
         for key in KEYS:
             check(f"<code>{key}</code>" in text, f"the guide does not explain the key {key}")
         for needed in ("お読み下さい", "NoEdit=1", "GLYFORGE", ".\\", "Vornel.dat", "autorun.inf",
-                       "Joliet", "各ﾎﾞﾀﾝの設定 ...", "書き込みできる"):
+                       "Joliet", "各ﾎﾞﾀﾝの設定 ...", "書き込みできる",
+                       # the encodings, the menus per language, other scripts' fonts,
+                       # the download's mark
+                       "UTF-8 (BOM 付き)", "UTF-16 LE", "Vornel.en.dat", "FontCharset=1",
+                       "ブロックの解除"):
             check(needed in text, f"the guide does not mention {needed!r}")
 
         # A fresh folder, as an author unpacks the download.

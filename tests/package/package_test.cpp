@@ -1,6 +1,7 @@
 // The release archive as an author gets it: unpacked into a fresh folder,
-// its Vornel.exe starts, keeps an edit made in the button settings dialog and
-// opens the packaged guide from the pop-up.
+// its Vornel.exe starts, keeps an edit made in the button settings dialog (in
+// the starter menu's UTF-8, so text of any language) and opens the packaged
+// guide from the pop-up.
 #include "association.h"
 #include "e2e_programs.h"
 #include "package_paths.h"
@@ -80,7 +81,10 @@ TEST_F(Package, HoldsTheProgramsBesideAWritableStarterMenu) {
 }
 
 TEST_F(Package, ButtonSettingsEditIsSavedOnClose) {
-  const std::string caption = Cp932(L"製品の説明");
+  // Text that Shift-JIS cannot hold: the starter menu is UTF-8, so the dialog
+  // takes it and the save keeps the file's encoding.
+  const std::wstring typed = L"製品の説明 (Café)";
+  const std::string caption = Utf8(typed);
   {
     TSession session(folder_, L"");
     session.RightClick(session.Window());
@@ -94,18 +98,21 @@ TEST_F(Package, ButtonSettingsEditIsSavedOnClose) {
     EXPECT_TRUE(WaitUntil([&] { return EditText(edit) == L"お読み下さい"; }, kPatience))
         << "the dialog does not show entry 1: " << Utf8(EditText(edit));
     // Typed text arrives as a change of the field, as a user's typing does.
-    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(L"製品の説明"), SMTO_NORMAL,
+    SendMessageTimeoutW(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(typed.c_str()), SMTO_NORMAL,
                         kPatience, nullptr);
     PostMessageW(Control(dialog, kOkButton), BM_CLICK, 0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return session.Windows(L"TForm3").empty(); }, kPatience));
-    EXPECT_TRUE(
-        WaitUntil([&] { return WindowText(session.Button(1)) == L"製品の説明"; }, kPatience));
+    ASSERT_TRUE(WaitUntil([&] { return session.Windows(L"TForm3").empty(); }, kPatience))
+        << "the dialog stayed open: was the caption refused?";
+    EXPECT_TRUE(WaitUntil([&] { return WindowText(session.Button(1)) == typed; }, kPatience))
+        << "the dialog did not take the caption: " << Utf8(WindowText(session.Button(1)));
     const auto before = Lines();
     EXPECT_EQ(std::count(before.begin(), before.end(), "Caption=" + caption), 0)
         << "saved before the close";
     session.Click(24);
     session.WaitClosed();
   }
+  EXPECT_EQ(ReadBytes(folder_ / L"Vornel.dat").substr(0, 4), "\xEF\xBB\xBF[")
+      << "the save did not keep the byte-order mark";
   const auto lines = Lines();
   const auto b1 = std::find(lines.begin(), lines.end(), "[B1]");
   const auto b2 = std::find(lines.begin(), lines.end(), "[B2]");
