@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "base/fileio.h"
 
@@ -32,6 +34,46 @@ TEST(MenuFilePath, TheArgumentGoesBehindTheProgramFolderUnchanged) {
     EXPECT_EQ(MenuFilePath(kExecutable, path(argument)).native(), kFolder + path(argument).native())
         << argument;
   }
+}
+
+// The menu files of the UI language come first, the full tag before the
+// language alone; an argument names the one file; a name that is no plain
+// tag is ignored rather than put into a path.
+TEST(MenuFileCandidates, TheUiLanguagesMenusComeBeforeTheProgramsOwn) {
+  const auto names = [](const std::vector<TPath>& candidates) {
+    std::vector<std::string> out;
+    for (const TPath& c : candidates)
+      out.push_back(path(c.native()).filename().string());
+    return out;
+  };
+  using TNames = std::vector<std::string>;
+  EXPECT_EQ(names(MenuFileCandidates(kExecutable, std::nullopt, "zh-TW")),
+            (TNames{"VORNEL.zh-TW.dat", "VORNEL.zh.dat", "VORNEL.dat"}));
+  EXPECT_EQ(names(MenuFileCandidates(kExecutable, std::nullopt, "sr-Latn-RS")),
+            (TNames{"VORNEL.sr-Latn-RS.dat", "VORNEL.sr.dat", "VORNEL.dat"}));
+  EXPECT_EQ(names(MenuFileCandidates(kExecutable, std::nullopt, "ja")),
+            (TNames{"VORNEL.ja.dat", "VORNEL.dat"}));
+  for (const char* odd : {"", "-x", "en/../../x", "en\\x", "en US", "en.US"})
+    EXPECT_EQ(names(MenuFileCandidates(kExecutable, std::nullopt, odd)), TNames{"VORNEL.dat"})
+        << odd;
+  EXPECT_EQ(names(MenuFileCandidates(kExecutable, path("menu2.dat"), "en-US")),
+            TNames{"menu2.dat"});
+}
+
+TEST(MenuFileCandidates, TheFirstThatIsAFileIsRead) {
+  const std::vector<TPath> candidates = MenuFileCandidates(kExecutable, std::nullopt, "en-US");
+  const auto present = [&](std::vector<std::uint32_t> attributes) {
+    return FindMenuFile(candidates, [&](const TPath& file) {
+      for (std::size_t i = 0; i < candidates.size(); ++i)
+        if (candidates[i] == file) return attributes[i];
+      return kInvalidFileAttributes;
+    });
+  };
+  constexpr std::uint32_t kNone = kInvalidFileAttributes, kFolderBit = 0x10;
+  EXPECT_EQ(present({kNone, 0, 0}), candidates[1]);
+  EXPECT_EQ(present({kFileAttributeReadOnly, 0, 0}), candidates[0]) << "read-only is still read";
+  EXPECT_EQ(present({kFolderBit, kNone, 0}), candidates[2]) << "a folder is no menu file";
+  EXPECT_EQ(present({kNone, kNone, kNone}), candidates[2]) << "none: the program's, missing";
 }
 
 TEST(ProgramRelative, ChosenFileInsideTheFolderIsStoredRelative) {
