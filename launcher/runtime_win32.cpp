@@ -51,7 +51,9 @@ void __throw_invalid_argument(const char* what) {
 // locks, some 20 KB) would come along with them. These keep the library's
 // meaning for any number of threads, in its own types: a mutex is a word (0
 // free, 1 held, negative a static initializer, also free), a once-flag 0, 1
-// while the call runs, 2 after it.
+// while the call runs, 2 after it. The launcher has one thread by design: code
+// that starts another (std::thread, a condition variable) links the library
+// itself, whose definitions of these then clash at link time, loudly.
 #include <pthread.h>
 #include <windows.h>
 
@@ -68,6 +70,7 @@ void* volatile* Word(pthread_mutex_t* mutex) {
 }
 
 } // namespace
+
 
 extern "C" {
 
