@@ -71,7 +71,6 @@ void* volatile* Word(pthread_mutex_t* mutex) {
 
 } // namespace
 
-
 extern "C" {
 
 int pthread_mutex_init(pthread_mutex_t* mutex, const pthread_mutexattr_t*) {
