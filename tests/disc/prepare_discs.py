@@ -13,6 +13,7 @@ CD-ROM drives that scripts/wine-run gives every prefix: their folders beside
 the prefix PREFIX are linked to the extracted discs."""
 import filecmp
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -65,8 +66,10 @@ def make_disc(name, vornel, out, no_edit):
                        capture_output=True, text=True)
     if r.returncode != 0:
         fail(f"make-disc {name}: {r.stderr}")
-    if ("NoEdit=1" in r.stderr) == no_edit:
-        fail(f"make-disc {name}: warning expected {not no_edit}: {r.stderr!r}")
+    # Every menu file that leaves editing on is named, the English one too.
+    warned = sorted(re.findall(r"warning: (\S+) does not set NoEdit=1", r.stderr))
+    if warned != ([] if no_edit else ["Vornel.dat", "Vornel.en.dat"]):
+        fail(f"make-disc {name}: NoEdit warnings for {warned}: {r.stderr!r}")
 
     # Read back by a tool that did not write it.
     label = isoread.volume_id(image)
