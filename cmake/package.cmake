@@ -24,18 +24,59 @@ add_custom_command(OUTPUT ${VORNEL_STARTER_MENU}
   VERBATIM)
 add_custom_target(vornel_starter_menu ALL DEPENDS ${VORNEL_STARTER_MENU})
 
-install(TARGETS Vornel glyforge RUNTIME DESTINATION . COMPONENT package)
-install(FILES ${VORNEL_STARTER_MENU} ${package_src}/vornel.html DESTINATION . COMPONENT package
-        PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ)
+# Signing, when the author has a certificate: a PKCS#12 file and the file
+# holding its password, or a PEM certificate (with its chain) and key (and the
+# key's password file, if it has one); a time-stamp server keeps a signature
+# valid after its certificate expires. Only file names reach the cache: the
+# password stays in its file, which osslsigncode reads itself.
+set(VORNEL_SIGN_PKCS12 "" CACHE FILEPATH "PKCS#12 file that signs the packaged programs")
+set(VORNEL_SIGN_PASSWORD_FILE "" CACHE FILEPATH "File holding the password of VORNEL_SIGN_PKCS12 or VORNEL_SIGN_KEY")
+set(VORNEL_SIGN_CERT "" CACHE FILEPATH "PEM certificate (and chain) that signs the packaged programs")
+set(VORNEL_SIGN_KEY "" CACHE FILEPATH "PEM private key of VORNEL_SIGN_CERT")
+set(VORNEL_SIGN_TIMESTAMP_URL "" CACHE STRING "RFC 3161 time-stamp server for the signatures")
+set(osslsigncode osslsigncode)
+if(VORNEL_SIGN_PKCS12 AND (VORNEL_SIGN_CERT OR VORNEL_SIGN_KEY))
+  message(FATAL_ERROR "Sign with VORNEL_SIGN_PKCS12 or with VORNEL_SIGN_CERT and VORNEL_SIGN_KEY, not both")
+elseif(VORNEL_SIGN_PKCS12 AND NOT VORNEL_SIGN_PASSWORD_FILE)
+  message(FATAL_ERROR "VORNEL_SIGN_PKCS12 needs VORNEL_SIGN_PASSWORD_FILE, the file holding its password")
+elseif((VORNEL_SIGN_CERT AND NOT VORNEL_SIGN_KEY) OR (VORNEL_SIGN_KEY AND NOT VORNEL_SIGN_CERT))
+  message(FATAL_ERROR "VORNEL_SIGN_CERT and VORNEL_SIGN_KEY go together")
+elseif(VORNEL_SIGN_TIMESTAMP_URL AND NOT (VORNEL_SIGN_PKCS12 OR VORNEL_SIGN_CERT))
+  message(FATAL_ERROR "VORNEL_SIGN_TIMESTAMP_URL without a certificate to sign with")
+endif()
+if(VORNEL_SIGN_PKCS12 OR VORNEL_SIGN_CERT)
+  foreach(file IN ITEMS VORNEL_SIGN_PKCS12 VORNEL_SIGN_PASSWORD_FILE VORNEL_SIGN_CERT VORNEL_SIGN_KEY)
+    if(${file} AND NOT EXISTS "${${file}}")
+      message(FATAL_ERROR "${file}: no file ${${file}}")
+    endif()
+  endforeach()
+  find_program(VORNEL_OSSLSIGNCODE osslsigncode REQUIRED)
+  set(osslsigncode ${VORNEL_OSSLSIGNCODE})
+  message(STATUS "The package signs its programs with ${VORNEL_SIGN_PKCS12}${VORNEL_SIGN_CERT}")
+endif()
 
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME vornel)
-set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_FILE_NAME ${VORNEL_PACKAGE_NAME})
-set(CPACK_PACKAGE_DIRECTORY ${CMAKE_BINARY_DIR}/dist)
-# Unpacked, the archive gives one folder named like itself.
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
-set(CPACK_ARCHIVE_COMPONENT_INSTALL OFF)
-set(CPACK_COMPONENTS_ALL package)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Vornel menu launcher and GLYFORGE icon converter")
-include(CPack)
+# What goes into the archive, for the package step and for the tests that
+# package again or sign.
+set(VORNEL_PACKAGE_CONFIG ${CMAKE_BINARY_DIR}/package/package.json)
+file(GENERATE OUTPUT ${VORNEL_PACKAGE_CONFIG} CONTENT "{
+  \"name\": \"${VORNEL_PACKAGE_NAME}\",
+  \"source\": \"${CMAKE_SOURCE_DIR}\",
+  \"files\": [\"$<TARGET_FILE:Vornel>\", \"$<TARGET_FILE:glyforge>\",
+            \"${VORNEL_STARTER_MENU}\", \"${package_src}/vornel.html\"],
+  \"osslsigncode\": \"${osslsigncode}\",
+  \"sign\": {\"pkcs12\": \"${VORNEL_SIGN_PKCS12}\", \"password_file\": \"${VORNEL_SIGN_PASSWORD_FILE}\",
+           \"cert\": \"${VORNEL_SIGN_CERT}\", \"key\": \"${VORNEL_SIGN_KEY}\",
+           \"timestamp_url\": \"${VORNEL_SIGN_TIMESTAMP_URL}\"}
+}
+")
+
+# Not CPack: its archive takes each file's time and attributes from the disk,
+# and two builds of one commit must give the same bytes. scripts/make-package
+# writes dist/NAME.zip, one folder NAME, and dist/SHA256SUMS.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+add_custom_target(package
+  COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/make-package
+          --config ${VORNEL_PACKAGE_CONFIG} --dist ${CMAKE_BINARY_DIR}/dist
+  COMMENT "The release archive ${VORNEL_PACKAGE_NAME}.zip and SHA256SUMS"
+  VERBATIM)
+add_dependencies(package Vornel glyforge vornel_starter_menu)

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Makes the release archive with CPack, checks what it holds and unpacks it
-into a fresh folder for the tests that run the packaged programs.
+"""Makes the release archive as the package step does (unsigned), checks what
+it holds and unpacks it into a fresh folder for the tests that run the
+packaged programs.
 
     check_archive.py BUILD NAME VORNEL.EXE GLYFORGE.EXE OUT
 """
@@ -31,7 +32,9 @@ def main(build, name, vornel, glyforge, out):
     if out.exists():
         shutil.rmtree(out)
     dist = out / "dist"
-    subprocess.run(["cpack", "--config", str(build / "CPackConfig.cmake"), "-B", str(dist)],
+    subprocess.run([sys.executable, str(SOURCE / "scripts" / "make-package"),
+                    "--config", str(build / "package" / "package.json"), "--dist", str(dist),
+                    "--unsigned"],
                    check=True, stdout=subprocess.DEVNULL)
     archive = dist / f"{name}.zip"
     check(archive.is_file(), f"no {archive.name}")
@@ -70,7 +73,9 @@ def main(build, name, vornel, glyforge, out):
                        # the encodings, the menus per language, other scripts' fonts,
                        # the download's mark
                        "UTF-8 (BOM 付き)", "UTF-16 LE", "Vornel.en.dat", "FontCharset=1",
-                       "ブロックの解除"):
+                       "ブロックの解除",
+                       # checking the download, signing
+                       "SHA256SUMS", "certutil -hashfile", "VORNEL_SIGN_PKCS12"):
             check(needed in text, f"the guide does not mention {needed!r}")
 
         # A fresh folder, as an author unpacks the download.
