@@ -74,6 +74,9 @@ file(GENERATE OUTPUT ${VORNEL_PACKAGE_CONFIG} CONTENT "{
 # and two builds of one commit must give the same bytes. scripts/make-package
 # writes dist/NAME.zip, one folder NAME, and dist/SHA256SUMS.
 find_package(Python3 REQUIRED COMPONENTS Interpreter)
+# A build folder that CPack once configured keeps its config file, and CMake
+# then holds the target name "package" for CPack.
+file(REMOVE ${CMAKE_BINARY_DIR}/CPackConfig.cmake ${CMAKE_BINARY_DIR}/CPackSourceConfig.cmake)
 add_custom_target(package
   COMMAND ${Python3_EXECUTABLE} ${CMAKE_SOURCE_DIR}/scripts/make-package
           --config ${VORNEL_PACKAGE_CONFIG} --dist ${CMAKE_BINARY_DIR}/dist

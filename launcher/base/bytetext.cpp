@@ -9,8 +9,8 @@ std::string_view TrimLeadingBlanks(std::string_view text) {
   return text.substr(begin);
 }
 
-// No byte of a longer character is a blank (nor a Shift-JIS second byte), so trimming from the end needs no scan from the
-// start of the text.
+// No byte of a longer character is a blank (nor a Shift-JIS second byte), so trimming from the end
+// needs no scan from the start of the text.
 std::string_view TrimBlanks(std::string_view text) {
   text = TrimLeadingBlanks(text);
   std::size_t end = text.size();

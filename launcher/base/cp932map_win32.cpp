@@ -22,8 +22,8 @@ std::uint16_t UnicodeToCp932Pair(char16_t c) {
   const wchar_t wide = static_cast<wchar_t>(c);
   char bytes[2] = {};
   BOOL usedDefault = FALSE;
-  const int length =
-      WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 2, nullptr, &usedDefault);
+  const int length = WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, &wide, 1, bytes, 2,
+                                         nullptr, &usedDefault);
   if (length != 2 || usedDefault) return kNoCp932;
   return static_cast<std::uint16_t>((static_cast<unsigned char>(bytes[0]) << 8) |
                                     static_cast<unsigned char>(bytes[1]));
@@ -48,7 +48,7 @@ bool Utf16RunToCp932(TUtf16View text, std::string& out) {
                                          nullptr, 0, nullptr, &usedDefault);
   if (length <= 0 || usedDefault) return false;
   out.assign(static_cast<std::size_t>(length), '\0');
-  return WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, out.data(),
-                             length, nullptr, &usedDefault) == length &&
+  return WideCharToMultiByte(kCodePage, WC_NO_BEST_FIT_CHARS, text.data(), size, out.data(), length,
+                             nullptr, &usedDefault) == length &&
          !usedDefault;
 }

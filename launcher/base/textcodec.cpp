@@ -44,7 +44,8 @@ TDecoded DecodeAt(std::string_view text, std::size_t pos, bool allowSurrogates) 
   return {c, length};
 }
 
-template <class Append> void DecodeEach(std::string_view text, bool allowSurrogates, Append append) {
+template <class Append>
+void DecodeEach(std::string_view text, bool allowSurrogates, Append append) {
   std::size_t pos = 0;
   while (pos < text.size()) {
     const TDecoded decoded = DecodeAt(text, pos, allowSurrogates);

@@ -21,8 +21,8 @@ namespace {
 bool IsLanguageTag(std::string_view tag) {
   if (tag.empty() || tag.size() > 84 || tag.front() == '-') return false;
   for (const char c : tag) {
-    const bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
-                    c == '-';
+    const bool ok =
+        (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-';
     if (!ok) return false;
   }
   return true;

@@ -13,8 +13,7 @@ std::optional<std::string> UnstorableMessage(std::string_view field, std::string
     // Only an unpaired surrogate: no Unicode file holds it.
     return Concat({"「", field, "」の文字 ", code, " はメニュー ファイルに保存できません"});
   }
-  return Concat({"「", field, "」の文字「", character, "」(", code, ") は ",
-                 EncodingName(encoding),
+  return Concat({"「", field, "」の文字「", character, "」(", code, ") は ", EncodingName(encoding),
                  " のメニュー ファイルに保存できません。\n\n"
                  "メニュー ファイルをメモ帳で開き、[名前を付けて保存] の [文字コード] で "
                  "「UTF-8 (BOM 付き)」を選んで保存し直すと、どの言語の文字も保存できます。"});

@@ -174,8 +174,8 @@ void TForm2::BitBtn1Click() {
     TEdit* field;
     const char* name;
   };
-  for (const TField& f : {TField{&Edit1, "ﾀｲﾄﾙの文字列"}, TField{&Edit8, "ｱｲｺﾝ画像"},
-                          TField{&Edit5, "背景の画像"}}) {
+  for (const TField& f :
+       {TField{&Edit1, "ﾀｲﾄﾙの文字列"}, TField{&Edit8, "ｱｲｺﾝ画像"}, TField{&Edit5, "背景の画像"}}) {
     const std::string text = f.field->Text();
     if (!FindUnstorable(text, Launcher.FileEncoding)) continue;
     f.field->SetFocus();

@@ -139,9 +139,9 @@ TButtonTable TForm1::DesignButtons() {
 void TForm1::FormCreate() {
   Buttons = DesignButtons();
 
-  IniFile.emplace(FindMenuFile(
-      MenuFileCandidates(start_.Executable, start_.MenuArgument, start_.UiLanguage),
-      Services.ReadAttributes));
+  IniFile.emplace(
+      FindMenuFile(MenuFileCandidates(start_.Executable, start_.MenuArgument, start_.UiLanguage),
+                   Services.ReadAttributes));
   Bitmap.Clear();
   // Relative commands and pictures are found from here on.
   if (!SetCurrentDirectoryW(programFolder_.c_str())) throw EInOutError(GetLastError());

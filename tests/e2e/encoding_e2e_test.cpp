@@ -153,8 +153,8 @@ TEST_P(Encoding, ShowsStartsAndSavesEveryCharacter) {
   // Every line of the old file is still there, in its order, the texts whole.
   std::size_t next = 0;
   for (const std::string& line : Lines(kMenu)) {
-    const auto found = std::find(saved.begin() + static_cast<std::ptrdiff_t>(next), saved.end(),
-                                 line);
+    const auto found =
+        std::find(saved.begin() + static_cast<std::ptrdiff_t>(next), saved.end(), line);
     EXPECT_NE(found, saved.end()) << "lost or moved: " << line;
     if (found != saved.end()) next = static_cast<std::size_t>(found - saved.begin()) + 1;
   }
@@ -170,8 +170,12 @@ TEST_P(Encoding, TheButtonDialogStoresANewCaptionWhole) {
     const HWND dialog = OpenButtonDialog(session);
     Type(ChildShowing(dialog, L"Edit", L"Ünïcode ✓"), L"Nouveau ✓ 새로운 新的 😀");
     PostMessageW(ChildShowing(dialog, L"Button", L"OK"), BM_CLICK, 0, 0);
-    ASSERT_TRUE(WaitUntil([&] { return session.Windows(L"TForm3").empty(); }, kPatience));
-    EXPECT_EQ(WindowText(session.Button(1)), L"Nouveau ✓ 새로운 新的 😀");
+    // The launcher applies the entries once the dialog's loop has ended, a
+    // moment after its window is gone.
+    const std::wstring caption = L"Nouveau ✓ 새로운 新的 😀";
+    WaitUntil([&] { return WindowText(session.Button(1)) == caption; }, kPatience);
+    EXPECT_EQ(WindowText(session.Button(1)), caption);
+    EXPECT_TRUE(session.Windows(L"TForm3").empty());
     session.Click(24);
     session.WaitClosed();
   }
@@ -195,17 +199,16 @@ INSTANTIATE_TEST_SUITE_P(E2E, Encoding, testing::ValuesIn(kEncodingCases),
 // a message; the dialog stays open with it, and the file keeps its bytes.
 struct TRefusalCase {
   const char* name;
-  const wchar_t* shown;  // the field's text when the dialog opens
-  const wchar_t* typed;  // what the author types there
-  const wchar_t* field;  // the field's name in the message
+  const wchar_t* shown; // the field's text when the dialog opens
+  const wchar_t* typed; // what the author types there
+  const wchar_t* field; // the field's name in the message
   const wchar_t* refused;
 };
 class ShiftJisRefusal : public TE2ETest, public testing::WithParamInterface<TRefusalCase> {};
 
 TEST_P(ShiftJisRefusal, NamesTheFieldAndTheCharacterAndStoresNothing) {
   const auto& c = GetParam();
-  WriteMenu({L"[Form]", L"Title=日本語のメニュー", L"[B1]", L"Caption=開始",
-             L"Command=start.exe"});
+  WriteMenu({L"[Form]", L"Title=日本語のメニュー", L"[B1]", L"Caption=開始", L"Command=start.exe"});
   const std::string before = ReadBytes(Path(L"Vornel.dat"));
   {
     TSession session(folder_, L"");
@@ -257,8 +260,8 @@ INSTANTIATE_TEST_SUITE_P(E2E, ShiftJisRefusal, testing::ValuesIn(kRefusalCases),
 // one and again under the English one (e2e_driver.en_us).
 std::wstring UiLanguageName() {
   wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
-  LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name,
-                   LOCALE_NAME_MAX_LENGTH, 0);
+  LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH,
+                   0);
   return name;
 }
 
@@ -272,7 +275,8 @@ TEST_F(E2EUiLanguage, PicksTheMenuFileOfTheLanguageAndSavesToIt) {
   ASSERT_FALSE(read.empty()) << "runs under en-US or ja-JP, not " << Utf8(language);
   // A full tag comes before the language alone, and both before the program's.
   std::map<std::wstring, std::string> before;
-  for (const wchar_t* name : {L"Vornel.dat", L"Vornel.en.dat", L"Vornel.ja-JP.dat", L"Vornel.ja.dat"}) {
+  for (const wchar_t* name :
+       {L"Vornel.dat", L"Vornel.en.dat", L"Vornel.ja-JP.dat", L"Vornel.ja.dat"}) {
     WriteBytes(Path(name), FileBytes(Utf8(std::wstring(L"[Form]\r\nTitle=") + name + L"\r\n"),
                                      TTextEncoding::Utf8Bom));
     before[name] = ReadBytes(Path(name));

@@ -101,8 +101,8 @@ TEST_F(Buttons, ShowUnicodeMenuFilesWhole) {
   for (const TTextEncoding encoding :
        {TTextEncoding::Utf8Bom, TTextEncoding::Utf8, TTextEncoding::Utf16Le}) {
     SCOPED_TRACE(static_cast<int>(encoding));
-    WriteMenu({"[Form]", "Title=Café ✓ 메뉴", "[B1]", "Caption=Ünïcode ✓", "Hint=Astuce ✓ 힌트 提示",
-               "[B24]", "Caption=终了 😀", "Hint=닫기"},
+    WriteMenu({"[Form]", "Title=Café ✓ 메뉴", "[B1]", "Caption=Ünïcode ✓",
+               "Hint=Astuce ✓ 힌트 提示", "[B24]", "Caption=终了 😀", "Hint=닫기"},
               encoding);
     Open();
     EXPECT_EQ(WindowText(Window()), Widen("Café ✓ 메뉴"));
