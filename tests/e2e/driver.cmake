@@ -19,7 +19,7 @@ add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 # Each test starts its own launcher and clicks, right-clicks and closes it;
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
-  SOURCES launch_test.cpp window_test.cpp menufile_test.cpp keyboard_test.cpp
+  SOURCES launch_e2e_test.cpp window_test.cpp menufile_e2e_test.cpp keyboard_test.cpp
           demo_test.cpp encoding_e2e_test.cpp
   LIBS e2e_support
   SERIAL)
