@@ -49,14 +49,6 @@ TEST_F(E2EDemo, ShowsItsMenuPictureAndQuestion) {
   EXPECT_TRUE(InSection(lines, "[Form]", "Icon=.\\pictures\\demo.ico"));
 }
 
-// The user's UI language as a locale name, as the launcher asks for it.
-std::wstring UiLanguageName() {
-  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
-  LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH,
-                   0);
-  return name;
-}
-
 // An English user gets the demo's Vornel.en.dat, a Japanese one Vornel.dat.
 // The suite runs under the Japanese locale and again under the English one
 // (e2e_driver.en_us).

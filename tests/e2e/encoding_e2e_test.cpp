@@ -32,13 +32,6 @@ const char kMenu[] = "; 多言語のメニュー é ü ç 한국어 简体中文
                      "[Extra]\r\n"
                      "Clé=valeur ✓ 값\r\n";
 
-// The UTF-8 text in a file of the encoding, its byte-order mark included.
-std::string FileBytes(std::string_view text, TTextEncoding encoding) {
-  std::string bytes(ByteOrderMark(encoding));
-  bytes += encoding == TTextEncoding::Utf16Le ? Utf8ToUtf16Le(text) : std::string(text);
-  return bytes;
-}
-
 std::vector<std::string> Lines(std::string_view text) {
   std::vector<std::string> lines;
   std::size_t at = 0;
@@ -127,7 +120,7 @@ class Encoding : public TE2ETest, public testing::WithParamInterface<TEncodingCa
 
 TEST_P(Encoding, ShowsStartsAndSavesEveryCharacter) {
   const TTextEncoding encoding = GetParam().encoding;
-  const std::string before = FileBytes(kMenu, encoding);
+  const std::string before = MenuFileBytes(kMenu, encoding);
   ASSERT_EQ(DetectEncoding(before), encoding);
   WriteBytes(Path(L"Vornel.dat"), before);
   {
@@ -164,7 +157,7 @@ TEST_P(Encoding, ShowsStartsAndSavesEveryCharacter) {
 
 TEST_P(Encoding, TheButtonDialogStoresANewCaptionWhole) {
   const TTextEncoding encoding = GetParam().encoding;
-  WriteBytes(Path(L"Vornel.dat"), FileBytes(kMenu, encoding));
+  WriteBytes(Path(L"Vornel.dat"), MenuFileBytes(kMenu, encoding));
   {
     TSession session(folder_, L"");
     const HWND dialog = OpenButtonDialog(session);
@@ -258,12 +251,6 @@ INSTANTIATE_TEST_SUITE_P(E2E, ShiftJisRefusal, testing::ValuesIn(kRefusalCases),
 // the edits are saved to it. Under Wine the UI language is the locale the
 // launcher's process tree started with: this test runs under the Japanese
 // one and again under the English one (e2e_driver.en_us).
-std::wstring UiLanguageName() {
-  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
-  LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH,
-                   0);
-  return name;
-}
 
 using E2EUiLanguage = TE2ETest;
 
@@ -277,8 +264,8 @@ TEST_F(E2EUiLanguage, PicksTheMenuFileOfTheLanguageAndSavesToIt) {
   std::map<std::wstring, std::string> before;
   for (const wchar_t* name :
        {L"Vornel.dat", L"Vornel.en.dat", L"Vornel.ja-JP.dat", L"Vornel.ja.dat"}) {
-    WriteBytes(Path(name), FileBytes(Utf8(std::wstring(L"[Form]\r\nTitle=") + name + L"\r\n"),
-                                     TTextEncoding::Utf8Bom));
+    WriteBytes(Path(name), MenuFileBytes(Utf8(std::wstring(L"[Form]\r\nTitle=") + name + L"\r\n"),
+                                         TTextEncoding::Utf8Bom));
     before[name] = ReadBytes(Path(name));
   }
   {

@@ -19,21 +19,6 @@ void LauncherTest::TearDown() {
   SetCurrentDirectoryW(originalDirectory_.c_str());
 }
 
-std::string MenuFileBytes(std::string_view text, TTextEncoding encoding) {
-  std::string bytes(ByteOrderMark(encoding));
-  switch (encoding) {
-  case TTextEncoding::ShiftJis: {
-    const TCp932Result cp932 = Utf8ToCp932(text);
-    Check(!cp932.Refused, "a menu text that Shift-JIS cannot hold: " + std::string(text));
-    return cp932.Bytes;
-  }
-  case TTextEncoding::Utf16Le:
-    return bytes + Utf8ToUtf16Le(text);
-  default:
-    return bytes + std::string(text);
-  }
-}
-
 void LauncherTest::WriteMenu(std::initializer_list<std::string_view> lines,
                              TTextEncoding encoding) {
   std::string text;

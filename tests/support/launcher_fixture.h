@@ -19,10 +19,6 @@
 #include <string_view>
 #include <vector>
 
-// The menu file's bytes of a UTF-8 text in the encoding, with its byte-order
-// mark; a text that Shift-JIS cannot hold fails the test.
-std::string MenuFileBytes(std::string_view text, TTextEncoding encoding);
-
 class LauncherTest : public testing::Test {
 protected:
   void SetUp() override;

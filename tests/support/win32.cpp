@@ -12,6 +12,28 @@ std::string Cp932(const std::wstring& text) {
   return bytes.Bytes;
 }
 
+std::string MenuFileBytes(std::string_view text, TTextEncoding encoding) {
+  std::string bytes(ByteOrderMark(encoding));
+  switch (encoding) {
+  case TTextEncoding::ShiftJis: {
+    const TCp932Result cp932 = Utf8ToCp932(text);
+    Check(!cp932.Refused, "a menu text that Shift-JIS cannot hold: " + std::string(text));
+    return cp932.Bytes;
+  }
+  case TTextEncoding::Utf16Le:
+    return bytes + Utf8ToUtf16Le(text);
+  default:
+    return bytes + std::string(text);
+  }
+}
+
+std::wstring UiLanguageName() {
+  wchar_t name[LOCALE_NAME_MAX_LENGTH] = {};
+  LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH,
+                   0);
+  return name;
+}
+
 std::wstring ModulePath(HMODULE module) {
   std::wstring path(MAX_PATH, L'\0');
   for (;;) {

@@ -33,6 +33,13 @@ inline std::wstring FromUtf8(std::string_view text) {
   return Utf8ToUtf16(text);
 }
 std::string Cp932(const std::wstring& text);
+// The menu file's bytes of a UTF-8 text in the encoding, with its byte-order
+// mark; a text that Shift-JIS cannot hold fails the test.
+std::string MenuFileBytes(std::string_view text, TTextEncoding encoding);
+
+// The user's UI language as a locale name, as the launcher asks for it
+// ("ja-JP"). Under Wine it is the locale the process tree started with.
+std::wstring UiLanguageName();
 
 // The file of a loaded module; the running program's for null.
 std::wstring ModulePath(HMODULE module = nullptr);
