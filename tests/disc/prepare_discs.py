@@ -1,16 +1,17 @@
 #!/usr/bin/env python3
 """Makes the demo disc's images and presents them to Wine as disc drives.
 
-    prepare_discs.py VORNEL.EXE OUT PREFIX        make, check, extract, mount
-    prepare_discs.py --unmount PREFIX             take the drives away again
+    prepare_discs.py VORNEL.EXE OUT CDROMS        make, check, extract, mount
+    prepare_discs.py --unmount CDROMS             take the discs out again
 
 Two discs, both the demo disc as demo/stage lays it out with Vornel.exe: R:
 the finished one, whose menu files (Vornel.dat and the English users'
 Vornel.en.dat) set NoEdit=1, and S: the same without it.
 Each image is read back with isoinfo (label, every name and size against the
 folder it came from), extracted with its files read-only, and put in the
-CD-ROM drives that scripts/wine-run gives every prefix: their folders beside
-the prefix PREFIX are linked to the extracted discs."""
+CD-ROM drives R: and S: of the prefix that scripts/wine-run makes for
+WINE_RUN_CDROMS=CDROMS: CDROMS/r and CDROMS/s are linked to the extracted
+discs."""
 import filecmp
 import os
 import re
@@ -23,7 +24,7 @@ sys.path.insert(0, str(Path(__file__).parent))
 import isoread  # noqa: E402
 
 SOURCE = Path(__file__).resolve().parents[2]
-DRIVES = {"r:": "finished", "s:": "editable"}
+DRIVES = {"r": "finished", "s": "editable"}
 
 
 def fail(what):
@@ -31,13 +32,9 @@ def fail(what):
     sys.exit(1)
 
 
-def drive_folder(prefix, letter):
-    return Path(prefix).parent / "drives" / letter[0]
-
-
-def unmount(prefix):
+def unmount(cdroms):
     for letter in DRIVES:
-        folder = drive_folder(prefix, letter)
+        folder = Path(cdroms) / letter
         if folder.is_symlink():
             folder.unlink()
         folder.mkdir(parents=True, exist_ok=True)
@@ -103,20 +100,19 @@ def main(argv):
     if missing:
         print(f"SKIP: {', '.join(missing)} not installed (scripts/setup installs them)")
         return isoread.SKIP
-    vornel, out, prefix = Path(argv[0]), Path(argv[1]), Path(argv[2])
+    vornel, out, cdroms = Path(argv[0]), Path(argv[1]), Path(argv[2])
     if out.exists():
         subprocess.run(["chmod", "-R", "u+w", str(out)], check=True)
         shutil.rmtree(out)
     out.mkdir(parents=True)
     for letter, name in DRIVES.items():
         extracted = make_disc(name, vornel, out, no_edit=name == "finished")
-        if not (prefix / "dosdevices" / letter).is_symlink():
-            fail(f"the prefix {prefix} has no drive {letter} (scripts/wine-run makes it)")
-        folder = drive_folder(prefix, letter)
+        folder = cdroms / letter
         if folder.is_symlink():
             folder.unlink()
-        else:
+        elif folder.exists():
             folder.rmdir()
+        folder.parent.mkdir(parents=True, exist_ok=True)
         folder.symlink_to(extracted.resolve())
     return 0
 
