@@ -2,6 +2,7 @@
 
 #include "base/bytetext.h"
 #include "core/inttext.h"
+#include "core/menukeys.h"
 
 namespace {
 
@@ -9,15 +10,6 @@ const std::string kForm = "Form";
 
 std::string SectionOf(int n) {
   return Concat({"B", IntToStr(n)});
-}
-
-std::int32_t ReadInteger(const TIniText& ini, std::string_view section, std::string_view key,
-                         std::int32_t def) {
-  return ParseMenuInteger(ini.ReadString(section, key, "")).value_or(def);
-}
-
-bool ReadBool(const TIniText& ini, std::string_view section, std::string_view key, bool def) {
-  return ReadInteger(ini, section, key, def ? 1 : 0) != 0;
 }
 
 // The error for a value that the text's encoding could not take.
@@ -28,18 +20,49 @@ bool ReadBool(const TIniText& ini, std::string_view section, std::string_view ke
   throw TMenuTextError(section, key, ini.Encoding());
 }
 
-void WriteString(TIniText& ini, std::string_view section, std::string_view key,
-                 std::string_view value) {
-  if (!ini.WriteString(section, key, value)) Refuse(ini, section, key, value);
+// One key's value from the text into the record; entry n's defaults (0 for
+// [Form]).
+template <class Record>
+void ReadKey(const TMenuKey<Record>& key, Record& record, const TIniText& ini,
+             std::string_view section, int n, std::string_view applicationTitle) {
+  if (key.Kind == TKeyKind::Text) {
+    key.SetText(record,
+                ini.ReadString(section, key.Name, DefaultText(key, record, n, applicationTitle)),
+                ini.Encoding());
+    return;
+  }
+  const std::int32_t fallback = DefaultNumber(key, record, n);
+  std::int32_t value = ParseMenuInteger(ini.ReadString(section, key.Name, "")).value_or(fallback);
+  if (value < key.Lowest) value = fallback;
+  key.SetNumber(record, value);
 }
 
-void WriteInteger(TIniText& ini, std::string_view section, std::string_view key,
-                  std::int32_t value) {
-  WriteString(ini, section, key, IntToStr(value));
+template <class Record>
+void WriteKey(const TMenuKey<Record>& key, const Record& record, TIniText& ini,
+              std::string_view section) {
+  if (key.Kind != TKeyKind::Text) {
+    const std::int32_t value = key.GetNumber(record);
+    const std::string text = key.Kind == TKeyKind::Color
+                                 ? ColorToText(static_cast<std::uint32_t>(value))
+                                 : IntToStr(value);
+    if (!ini.WriteString(section, key.Name, text)) Refuse(ini, section, key.Name, text);
+    return;
+  }
+  const std::string& value = key.GetText(record);
+  if (ini.WriteString(section, key.Name, value)) return;
+  // A text that the load cut from a longer one may hold U+FFFD for bytes that
+  // are no character of the encoding. Such a text stays as the file has it:
+  // it loads as the same text again.
+  if (key.Limit != 0) {
+    const std::string stored = ini.ReadString(section, key.Name, "");
+    if (!stored.empty() && CutToUnits(stored, ini.Encoding(), key.Limit) == value) return;
+  }
+  Refuse(ini, section, key.Name, value);
 }
 
-void WriteBool(TIniText& ini, std::string_view section, std::string_view key, bool value) {
-  WriteString(ini, section, key, value ? "1" : "0");
+void WriteFormKeys(const TMenuModel& model, TIniText& ini, TKeySave when) {
+  for (const TFormKey& key : FormKeys())
+    if (key.Save == when) WriteKey(key, model, ini, kForm);
 }
 
 } // namespace
@@ -63,14 +86,12 @@ std::int32_t DefaultTop(int n) {
 
 TCommand DefaultCommand(int n) {
   TCommand entry;
-  entry.Left = DefaultLeft(n);
-  entry.Top = DefaultTop(n);
-  entry.Width = kDefaultButtonWidth;
-  entry.Height = kDefaultButtonHeight;
-  entry.Caption = IntToStr(n);
-  entry.Visible = true;
-  entry.TabOrder = -1;
-  entry.Show = 1;
+  for (const TCommandKey& key : CommandKeys()) {
+    if (key.Kind == TKeyKind::Text)
+      key.SetText(entry, DefaultText(key, entry, n, ""), TTextEncoding::Utf8);
+    else
+      key.SetNumber(entry, DefaultNumber(key, entry, n));
+  }
   return entry;
 }
 
@@ -80,50 +101,12 @@ void TMenuFont::SetName(std::string_view name, TTextEncoding encoding) {
 
 void ReadIniFile(TMenuModel& model, const TIniText& ini, std::string_view applicationTitle) {
   model.FileEncoding = ini.Encoding();
-  if (ReadInteger(ini, kForm, "NoEdit", 0) == 1) model.EditingEnabled = false;
-  model.Title = ini.ReadString(kForm, "Title", applicationTitle);
-  model.ClientWidth = ReadInteger(ini, kForm, "Width", 449);
-  model.ClientHeight = ReadInteger(ini, kForm, "Height", 297);
-  model.Color = static_cast<std::uint32_t>(
-      ReadInteger(ini, kForm, "Color", static_cast<std::int32_t>(kColorInfoBk)));
-  model.ImageFile = ini.ReadString(kForm, "Image", "");
-  model.ImageLeft = ReadInteger(ini, kForm, "ImageLeft", 0);
-  model.ImageTop = ReadInteger(ini, kForm, "ImageTop", 0);
-  model.HideBar = ReadBool(ini, kForm, "HideBar", false);
-  model.IconFile = ini.ReadString(kForm, "Icon", "");
-
+  for (const TFormKey& key : FormKeys())
+    ReadKey(key, model, ini, kForm, 0, applicationTitle);
   for (int n = 1; n <= kCommandCount; ++n) {
     const std::string section = SectionOf(n);
-    TCommand& entry = model.Commands[n];
-    // A negative position or a size below 1 falls back field by field.
-    entry.Left = ReadInteger(ini, section, "Left", -1);
-    if (entry.Left < 0) entry.Left = DefaultLeft(n);
-    entry.Top = ReadInteger(ini, section, "Top", -1);
-    if (entry.Top < 0) entry.Top = DefaultTop(n);
-    entry.Width = ReadInteger(ini, section, "Width", -1);
-    if (entry.Width <= 0) entry.Width = kDefaultButtonWidth;
-    entry.Height = ReadInteger(ini, section, "Height", -1);
-    if (entry.Height <= 0) entry.Height = kDefaultButtonHeight;
-    entry.TabOrder = ReadInteger(ini, section, "TabOrder", -1);
-    entry.Command = ini.ReadString(section, "Command", "");
-    entry.Param = ini.ReadString(section, "Param", "");
-    entry.Caption = ini.ReadString(section, "Caption", IntToStr(n));
-    entry.Visible = ReadBool(ini, section, "Visible", true);
-    entry.Show = ReadInteger(ini, section, "Show", 1);
-    entry.Exit = ReadBool(ini, section, "Exit", false);
-    entry.MsgFlag = ReadBool(ini, section, "MsgFlag", false);
-    entry.MsgText = ini.ReadString(section, "MsgText", "");
-    entry.Hint = ini.ReadString(section, "Hint", "");
-  }
-
-  // The font keeps its current values wherever the file gives none.
-  model.Font.SetName(ini.ReadString(kForm, "FontName", model.Font.Name()), ini.Encoding());
-  model.Font.SetSize(ReadInteger(ini, kForm, "FontSize", model.Font.Size()));
-  model.Font.SetCharset(ReadInteger(ini, kForm, "FontCharset", model.Font.Charset()));
-  const std::int32_t style = ReadInteger(ini, kForm, "FontStyle", 0);
-  if (style >= 1 && style <= 3) {
-    model.Font.SetBold((style & 1) != 0);
-    model.Font.SetItalic((style & 2) != 0);
+    for (const TCommandKey& key : CommandKeys())
+      ReadKey(key, model.Commands[n], ini, section, n, applicationTitle);
   }
 }
 
@@ -132,47 +115,13 @@ void ReadIniFile(TMenuModel& model, const TIniFile& ini, std::string_view applic
 }
 
 void WriteIniFile(const TMenuModel& model, TIniText& ini) {
-  WriteString(ini, kForm, "Title", model.Title);
-  WriteInteger(ini, kForm, "Width", model.ClientWidth);
-  WriteInteger(ini, kForm, "Height", model.ClientHeight);
-  WriteString(ini, kForm, "Color", ColorToText(model.Color));
-  WriteString(ini, kForm, "Image", model.ImageFile);
-  WriteInteger(ini, kForm, "ImageLeft", model.ImageLeft);
-  WriteInteger(ini, kForm, "ImageTop", model.ImageTop);
-  WriteBool(ini, kForm, "HideBar", model.HideBar);
-  WriteString(ini, kForm, "Icon", model.IconFile);
-
+  WriteFormKeys(model, ini, TKeySave::BeforeButtons);
   for (int n = 1; n <= kCommandCount; ++n) {
     const std::string section = SectionOf(n);
-    const TCommand& entry = model.Commands[n];
-    WriteInteger(ini, section, "Left", entry.Left);
-    WriteInteger(ini, section, "Top", entry.Top);
-    WriteInteger(ini, section, "Width", entry.Width);
-    WriteInteger(ini, section, "Height", entry.Height);
-    WriteInteger(ini, section, "TabOrder", entry.TabOrder);
-    WriteString(ini, section, "Caption", entry.Caption);
-    WriteString(ini, section, "Command", entry.Command);
-    WriteString(ini, section, "Param", entry.Param);
-    WriteBool(ini, section, "Visible", entry.Visible);
-    WriteInteger(ini, section, "Show", entry.Show);
-    WriteBool(ini, section, "Exit", entry.Exit);
-    WriteBool(ini, section, "MsgFlag", entry.MsgFlag);
-    WriteString(ini, section, "MsgText", entry.MsgText);
-    WriteString(ini, section, "Hint", entry.Hint);
+    for (const TCommandKey& key : CommandKeys())
+      WriteKey(key, model.Commands[n], ini, section);
   }
-
-  // A name that the load cut from a longer one may hold U+FFFD for bytes that
-  // are no character of the encoding. Such a name stays as the file has it: it
-  // loads as the same name again.
-  if (!ini.WriteString(kForm, "FontName", model.Font.Name())) {
-    const std::string stored = ini.ReadString(kForm, "FontName", "");
-    if (stored.empty() || CutToUnits(stored, ini.Encoding(), kFontNameLimit) != model.Font.Name())
-      Refuse(ini, kForm, "FontName", model.Font.Name());
-  }
-  WriteInteger(ini, kForm, "FontSize", model.Font.Size());
-  WriteInteger(ini, kForm, "FontCharset", model.Font.Charset());
-  WriteInteger(ini, kForm, "FontStyle",
-               (model.Font.Bold() ? 1 : 0) + (model.Font.Italic() ? 2 : 0));
+  WriteFormKeys(model, ini, TKeySave::AfterButtons);
 }
 
 TMenuWriteError::TMenuWriteError(const TPath& file)
