@@ -23,8 +23,8 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (launcher.StartFailed()) return 1;
 
   // The editor dialogs, hidden, in this order: TForm2 (window design), TForm3
-  // (button settings), TAboutBox, TTabOrdDlg (tab order). Each is handed the
-  // launcher window, reads it and wires its pop-up item to itself.
+  // (button settings), TAboutBox, TTabOrdDlg (tab order). The launcher's
+  // pop-up items show them once they exist.
   Application.CreateForm<TForm2>(launcher);
   Application.CreateForm<TForm3>(launcher);
   Application.CreateForm<TAboutBox>(launcher);

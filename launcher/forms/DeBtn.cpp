@@ -26,9 +26,49 @@ constexpr std::array<std::int32_t, 3> kShowOfItem = {SW_SHOWNORMAL, SW_SHOWMAXIM
 // The Exit button runs no command; its command field shows this instead.
 constexpr const char* kExitCommand = "終了ｺﾏﾝﾄﾞ";
 
+// The fields, each bound to the member of the entry it edits. A field marked
+// CommandOnly is disabled for the Exit button; a text field with ExitShows
+// shows that text there instead of the entry's.
+struct TTextField {
+  TEdit TForm3::*Field;
+  std::string TCommand::*Member;
+  const char* Name; // as a refusal names the field
+  bool CommandOnly = false;
+  const char* ExitShows = nullptr;
+};
+struct TNumberField {
+  TEdit TForm3::*Field;
+  std::int32_t TCommand::*Member;
+};
+struct TFlagField {
+  TCheckBox TForm3::*Box;
+  bool TCommand::*Member;
+  bool CommandOnly = false;
+};
+
+// In the order a refusal looks at them.
+const TTextField kTextFields[] = {
+    {&TForm3::Edit1, &TCommand::Caption, "ｷｬﾌﾟｼｮﾝ"},
+    {&TForm3::Edit6, &TCommand::Command, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ", true, kExitCommand},
+    {&TForm3::Edit7, &TCommand::Param, "ﾊﾟﾗﾒｰﾀ", true, ""},
+    {&TForm3::Edit9, &TCommand::MsgText, "ﾒｯｾｰｼﾞ", true},
+    {&TForm3::Edit8, &TCommand::Hint, "ﾂｰﾙﾁｯﾌﾟ"},
+};
+const TNumberField kNumberFields[] = {
+    {&TForm3::Edit2, &TCommand::Left},
+    {&TForm3::Edit3, &TCommand::Top},
+    {&TForm3::Edit4, &TCommand::Width},
+    {&TForm3::Edit5, &TCommand::Height},
+};
+const TFlagField kFlagFields[] = {
+    {&TForm3::CBShow, &TCommand::Visible},
+    {&TForm3::CBExit, &TCommand::Exit, true},
+    {&TForm3::CBMsg, &TCommand::MsgFlag, true},
+};
+
 } // namespace
 
-TForm3::TForm3(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.ProgramFolder()) {
   // Rows in focus order. Edit1's design text is a caption, so that an empty
   // caption shown first is a change and gets refilled like any other.
   const TControlRow rows[] = {
@@ -92,17 +132,22 @@ TForm3::TForm3(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
 
   ListBox1.OnClick = [this] { ListBox1Click(); };
   Edit1.OnChange = [this] { Edit1Change(); };
-  Edit2.OnChange = [this] { Edit2Change(); };
-  Edit3.OnChange = [this] { Edit3Change(); };
-  Edit4.OnChange = [this] { Edit4Change(); };
-  Edit5.OnChange = [this] { Edit5Change(); };
-  Edit6.OnChange = [this] { Edit6Change(); };
-  Edit7.OnChange = [this] { Edit7Change(); };
-  Edit8.OnChange = [this] { Edit8Change(); };
-  Edit9.OnChange = [this] { Edit9Change(); };
-  CBShow.OnClick = [this] { CBShowClick(); };
-  CBExit.OnClick = [this] { CBExitClick(); };
-  CBMsg.OnClick = [this] { CBMsgClick(); };
+  // Every change of a field goes to the entry shown at once. A number field
+  // converts every keystroke, once shown: a text that is not a number raises
+  // the conversion error, and the entry keeps the number it had.
+  for (const TTextField& f : kTextFields) {
+    if (f.Member == &TCommand::Caption) continue;
+    (this->*f.Field).OnChange = [this, &f] {
+      Commands[Current].*f.Member = (this->*f.Field).Text();
+    };
+  }
+  for (const TNumberField& f : kNumberFields) {
+    (this->*f.Field).OnChange = [this, &f] {
+      if (Ready) Commands[Current].*f.Member = StrToInt((this->*f.Field).Text());
+    };
+  }
+  for (const TFlagField& f : kFlagFields)
+    (this->*f.Box).OnClick = [this, &f] { Commands[Current].*f.Member = (this->*f.Box).Checked(); };
   RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
   Button1.OnClick = [this] { Button1Click(); };
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
@@ -110,20 +155,19 @@ TForm3::TForm3(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   OnShow = [this] { FormShow(); };
 
   Form3 = this;
-  launcher.mnuButton.OnClick = [&launcher] { launcher.mnuButtonClick(); };
   DoCreate();
 }
 
-void TForm1::mnuButtonClick() {
-  Form3->Commands = Commands;
-  if (Form3->ShowModal() != mrOk) return;
-  Commands = Form3->Commands;
-  SetButton();
+std::optional<TCommands> TForm3::Edit(const TCommands& commands, TTextEncoding encoding) {
+  Commands = commands;
+  Encoding = encoding;
+  if (ShowModal() != mrOk) return std::nullopt;
+  return Commands;
 }
 
 void TForm3::FormCreate() {
   Ready = false;
-  OpenDialog1.InitialDir = Launcher.ProgramFolder();
+  OpenDialog1.InitialDir = Folder;
   SetCaption("各ﾎﾞﾀﾝの設定");
   Current = 1;
 }
@@ -132,7 +176,7 @@ void TForm3::FormShow() {
   Ready = true;
   ListBox1.Clear();
   for (int n = 1; n <= kCommandCount; ++n)
-    ListBox1.Add(Launcher.Commands[n].Caption);
+    ListBox1.Add(Commands[n].Caption);
   ListBox1.SetItemIndex(Current - 1);
   UpdateList();
 }
@@ -145,24 +189,19 @@ void TForm3::UpdateList() {
   // changes store into the entry.
   Current = line + 1;
   const TCommand entry = Commands[Current];
-  Edit1.SetText(entry.Caption);
-  Edit2.SetText(IntToStr(entry.Left));
-  Edit3.SetText(IntToStr(entry.Top));
-  Edit4.SetText(IntToStr(entry.Width));
-  Edit5.SetText(IntToStr(entry.Height));
-  Edit8.SetText(entry.Hint);
-  Edit9.SetText(entry.MsgText);
-
   const bool exitButton = Current == kCommandCount;
-  Edit6.SetText(exitButton ? kExitCommand : entry.Command);
-  Edit7.SetText(exitButton ? "" : entry.Param);
-  for (TControl* control : std::initializer_list<TControl*>{&Edit6, &Edit7, &Edit9, &RadioGroup1,
-                                                            &Button1, &CBExit, &CBMsg})
-    control->SetEnabled(!exitButton);
-
-  CBShow.SetChecked(entry.Visible);
-  CBExit.SetChecked(entry.Exit);
-  CBMsg.SetChecked(entry.MsgFlag);
+  for (const TTextField& f : kTextFields)
+    (this->*f.Field).SetText(exitButton && f.ExitShows ? f.ExitShows : entry.*f.Member);
+  for (const TNumberField& f : kNumberFields)
+    (this->*f.Field).SetText(IntToStr(entry.*f.Member));
+  for (const TTextField& f : kTextFields)
+    if (f.CommandOnly) (this->*f.Field).SetEnabled(!exitButton);
+  for (const TFlagField& f : kFlagFields)
+    if (f.CommandOnly) (this->*f.Box).SetEnabled(!exitButton);
+  RadioGroup1.SetEnabled(!exitButton);
+  Button1.SetEnabled(!exitButton);
+  for (const TFlagField& f : kFlagFields)
+    (this->*f.Box).SetChecked(entry.*f.Member);
 
   // Any other code (from a hand-edited menu file) leaves the selection as it
   // is, and the entry keeps its code.
@@ -184,48 +223,6 @@ void TForm3::Edit1Change() {
   ListBox1.SetItem(Current - 1, caption);
 }
 
-void TForm3::StoreNumber(const TEdit& field, std::int32_t TCommand::*number) {
-  // Every keystroke is converted: a text that is not a number raises the
-  // conversion error, and the entry keeps the number it had.
-  if (Ready) Commands[Current].*number = StrToInt(field.Text());
-}
-
-void TForm3::Edit2Change() {
-  StoreNumber(Edit2, &TCommand::Left);
-}
-void TForm3::Edit3Change() {
-  StoreNumber(Edit3, &TCommand::Top);
-}
-void TForm3::Edit4Change() {
-  StoreNumber(Edit4, &TCommand::Width);
-}
-void TForm3::Edit5Change() {
-  StoreNumber(Edit5, &TCommand::Height);
-}
-
-void TForm3::Edit6Change() {
-  Commands[Current].Command = Edit6.Text();
-}
-void TForm3::Edit7Change() {
-  Commands[Current].Param = Edit7.Text();
-}
-void TForm3::Edit8Change() {
-  Commands[Current].Hint = Edit8.Text();
-}
-void TForm3::Edit9Change() {
-  Commands[Current].MsgText = Edit9.Text();
-}
-
-void TForm3::CBShowClick() {
-  Commands[Current].Visible = CBShow.Checked();
-}
-void TForm3::CBExitClick() {
-  Commands[Current].Exit = CBExit.Checked();
-}
-void TForm3::CBMsgClick() {
-  Commands[Current].MsgFlag = CBMsg.Checked();
-}
-
 void TForm3::RadioGroup1Click() {
   const int item = RadioGroup1.ItemIndex();
   if (item >= 0 && item < static_cast<int>(kShowOfItem.size()))
@@ -233,33 +230,22 @@ void TForm3::RadioGroup1Click() {
 }
 
 void TForm3::Button1Click() {
-  if (const auto stored = BrowseForFile(OpenDialog1, Launcher.ProgramFolder(),
-                                        Launcher.FileEncoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
+  if (const auto stored = BrowseForFile(OpenDialog1, Folder, Encoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
     Edit6.SetText(*stored);
 }
 
 bool TForm3::RefuseUnstorableEntry() {
-  struct TField {
-    std::string TCommand::*text;
-    TEdit& field;
-    const char* name;
-  };
-  const TField fields[] = {{&TCommand::Caption, Edit1, "ｷｬﾌﾟｼｮﾝ"},
-                           {&TCommand::Command, Edit6, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"},
-                           {&TCommand::Param, Edit7, "ﾊﾟﾗﾒｰﾀ"},
-                           {&TCommand::MsgText, Edit9, "ﾒｯｾｰｼﾞ"},
-                           {&TCommand::Hint, Edit8, "ﾂｰﾙﾁｯﾌﾟ"}};
   for (int n = 1; n <= kCommandCount; ++n) {
-    for (const TField& f : fields) {
-      const std::string& text = Commands[n].*f.text;
-      if (!FindUnstorable(text, Launcher.FileEncoding)) continue;
+    for (const TTextField& f : kTextFields) {
+      const std::string& text = Commands[n].*f.Member;
+      if (!FindUnstorable(text, Encoding)) continue;
       // The entry and its field first, so that the author sees the text meant.
       if (n != Current) {
         ListBox1.SetItemIndex(n - 1);
         UpdateList();
       }
-      f.field.SetFocus();
-      RefuseUnstorable(Concat({"B", IntToStr(n), " ", f.name}), text, Launcher.FileEncoding);
+      (this->*f.Field).SetFocus();
+      RefuseUnstorable(Concat({"B", IntToStr(n), " ", f.Name}), text, Encoding);
       return true;
     }
   }

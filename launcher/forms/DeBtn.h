@@ -1,20 +1,25 @@
 // The button settings dialog: caption, position, size, visibility, tool-tip,
 // command, parameters, show state, exit flag and question of each of the 24
-// entries. It edits a working copy; the launcher takes the copy back only
-// after OK.
+// entries. It is given the entries and edits a copy, which it hands back on
+// OK. Each field is bound to its entry's member in one table (DeBtn.cpp).
 #pragma once
 
 #include "core/menudata.h"
 #include "toolkit/toolkit.h"
 
 #include <cstdint>
+#include <optional>
 
 class TForm1;
 
 class TForm3 : public TForm {
 public:
-  // Made after the launcher window, whose pop-up item it wires to itself.
-  explicit TForm3(TForm1& launcher);
+  // Made after the launcher window, for the program folder it browses from.
+  explicit TForm3(const TForm1& launcher);
+
+  // Shows the entries; the edited entries on OK, or nothing. A text that the
+  // menu file's encoding cannot hold is refused before OK closes the dialog.
+  std::optional<TCommands> Edit(const TCommands& commands, TTextEncoding encoding);
 
   TListBox ListBox1;
   TGroupBox GroupBox2;
@@ -54,40 +59,27 @@ public:
   // Shows the entry of the selected list line in the fields.
   void UpdateList();
   void ListBox1Click();
+  // The caption is never empty, and its list line follows it.
   void Edit1Change();
-  void Edit2Change();
-  void Edit3Change();
-  void Edit4Change();
-  void Edit5Change();
-  void Edit6Change();
-  void Edit7Change();
-  void Edit8Change();
-  void Edit9Change();
-  void CBShowClick();
-  void CBExitClick();
-  void CBMsgClick();
   void RadioGroup1Click();
   void Button1Click();
   void BitBtn1Click();
 
 private:
-  friend class TForm1;
-
   // Refuses OK while an entry holds a text that the menu file cannot hold:
   // shows that entry and field and says why; true when one did.
   bool RefuseUnstorableEntry();
-  // Stores a numeric field into one of the entry's numbers, once shown.
-  void StoreNumber(const TEdit& field, std::int32_t TCommand::*number);
 
   // The entry shown in the fields; kept between showings.
   std::int32_t Current = 1;
-  // The working copy of the launcher's entries.
+  // The working copy of the entries being edited.
   TCommands Commands;
+  // The encoding of the menu file the entries go to.
+  TTextEncoding Encoding = TTextEncoding::ShiftJis;
   // False until the first showing: the numeric fields store nothing before.
   bool Ready = false;
-
-  // The launcher window this dialog edits; it outlives the dialog.
-  TForm1& Launcher;
+  // The program folder, where browsing starts and relative paths lead.
+  TPath Folder;
 };
 
 extern TForm3* Form3;

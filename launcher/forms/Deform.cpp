@@ -2,6 +2,7 @@
 
 #include "forms/UMain.h"
 #include "forms/browse.h"
+#include "forms/menufont.h"
 #include "core/inttext.h"
 
 TForm2* Form2 = nullptr;
@@ -22,7 +23,7 @@ std::string ColorText(TColor color) {
 
 } // namespace
 
-TForm2::TForm2(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+TForm2::TForm2(const TForm1& launcher) : TForm(kDesign), Folder(launcher.ProgramFolder()) {
   // Rows in focus order; the labels and the disabled swatch take no focus.
   const TControlRow rows[] = {
       {Label1, "Label1", "ﾀｲﾄﾙの文字列：", 16, 16, 84, 12},
@@ -86,7 +87,6 @@ TForm2::TForm2(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   OnDestroy = [this] { FormDestroy(); };
 
   Form2 = this;
-  launcher.mnuForm.OnClick = [&launcher] { launcher.mnuFormClick(); };
   DoCreate();
 }
 
@@ -94,23 +94,40 @@ TForm2::~TForm2() {
   if (Form2 == this) Form2 = nullptr;
 }
 
+std::optional<TMenuModel> TForm2::Edit(const TMenuModel& menu) {
+  Menu = menu;
+  if (ShowModal() != mrOk || !Collected) return std::nullopt;
+  TMenuModel edited = menu;
+  edited.Title = TitleText;
+  edited.ClientWidth = FormWidth;
+  edited.ClientHeight = FormHeight;
+  edited.Color = FormColor;
+  edited.ImageFile = ImageFile;
+  edited.ImageLeft = ImageLeft;
+  edited.ImageTop = ImageTop;
+  edited.HideBar = HideBar;
+  edited.IconFile = IconFile;
+  edited.Font = MenuFontOf(*ButtonFont, menu.FileEncoding);
+  return edited;
+}
+
 void TForm2::FormCreate() {
-  ButtonFont.emplace(Launcher.Font());
-  OpenDialog1.InitialDir = Launcher.ProgramFolder();
+  ButtonFont.emplace(ScreenFontOf(Menu.Font));
+  OpenDialog1.InitialDir = Folder;
 }
 
 void TForm2::FormShow() {
-  FontDialog1.Font = Launcher.Font();
-  *ButtonFont = Launcher.Font();
-  Edit1.SetText(Launcher.Caption());
-  Edit2.SetText(IntToStr(Launcher.ClientWidth()));
-  Edit3.SetText(IntToStr(Launcher.ClientHeight()));
-  ShowColor(Launcher.Color());
-  Edit5.SetText(Launcher.ImageFile);
-  Edit6.SetText(IntToStr(Launcher.ImageLeft));
-  Edit7.SetText(IntToStr(Launcher.ImageTop));
-  Edit8.SetText(Launcher.IconFile);
-  CheckBox1.SetChecked(Launcher.HideBar);
+  FontDialog1.Font = ScreenFontOf(Menu.Font);
+  *ButtonFont = FontDialog1.Font;
+  Edit1.SetText(Menu.Title);
+  Edit2.SetText(IntToStr(Menu.ClientWidth));
+  Edit3.SetText(IntToStr(Menu.ClientHeight));
+  ShowColor(Menu.Color);
+  Edit5.SetText(Menu.ImageFile);
+  Edit6.SetText(IntToStr(Menu.ImageLeft));
+  Edit7.SetText(IntToStr(Menu.ImageTop));
+  Edit8.SetText(Menu.IconFile);
+  CheckBox1.SetChecked(Menu.HideBar);
 }
 
 void TForm2::FormHide() {
@@ -119,6 +136,7 @@ void TForm2::FormHide() {
   FormWidth = StrToInt(Edit2.Text());
   FormHeight = StrToInt(Edit3.Text());
   FormColor = Edit4.Color();
+  ImageFile = Edit5.Text();
   ImageLeft = StrToInt(Edit6.Text());
   ImageTop = StrToInt(Edit7.Text());
   IconFile = Edit8.Text();
@@ -143,7 +161,7 @@ void TForm2::ShowColor(TColor color) {
 
 void TForm2::Button1Click() {
   // Always from the launcher's colour, not from one chosen earlier.
-  ColorDialog1.Color = Launcher.Color();
+  ColorDialog1.Color = Menu.Color;
   if (!ColorDialog1.Execute()) return;
   FormColor = ColorDialog1.Color;
   ShowColor(ColorDialog1.Color);
@@ -154,8 +172,7 @@ void TForm2::Button3Click() {
 }
 
 void TForm2::Browse(TOpenDialog& dialog, TEdit& field, std::string_view name) {
-  if (const auto stored =
-          BrowseForFile(dialog, Launcher.ProgramFolder(), Launcher.FileEncoding, name))
+  if (const auto stored = BrowseForFile(dialog, Folder, Menu.FileEncoding, name))
     field.SetText(*stored);
 }
 
@@ -177,27 +194,12 @@ void TForm2::BitBtn1Click() {
   for (const TField& f :
        {TField{&Edit1, "ﾀｲﾄﾙの文字列"}, TField{&Edit8, "ｱｲｺﾝ画像"}, TField{&Edit5, "背景の画像"}}) {
     const std::string text = f.field->Text();
-    if (!FindUnstorable(text, Launcher.FileEncoding)) continue;
+    if (!FindUnstorable(text, Menu.FileEncoding)) continue;
     f.field->SetFocus();
-    RefuseUnstorable(f.name, text, Launcher.FileEncoding);
+    RefuseUnstorable(f.name, text, Menu.FileEncoding);
     SetModalResult(mrNone);
     return;
   }
-  if (ButtonFont && RefuseUnstorable("ﾎﾞﾀﾝのﾌｫﾝﾄ", ButtonFont->Name(), Launcher.FileEncoding))
+  if (ButtonFont && RefuseUnstorable("ﾎﾞﾀﾝのﾌｫﾝﾄ", ButtonFont->Name(), Menu.FileEncoding))
     SetModalResult(mrNone);
-}
-
-void TForm1::mnuFormClick() {
-  if (!Form2 || Form2->ShowModal() != mrOk || !Form2->Collected) return;
-  Font() = *Form2->ButtonFont;
-  SetCaption(Form2->TitleText);
-  SetClientSize(Form2->FormWidth, Form2->FormHeight);
-  SetColor(Form2->FormColor);
-  ImageFile = Form2->Edit5.Text();
-  ImageLeft = Form2->ImageLeft;
-  ImageTop = Form2->ImageTop;
-  HideBar = Form2->HideBar;
-  IconFile = Form2->IconFile;
-  SetBkImage();
-  Invalidate();
 }

@@ -1,9 +1,10 @@
 // The window design dialog: title, frame, icon, client size, colour,
 // background picture and its position, and the buttons' font of the launcher
-// window. Shown modally from the launcher's pop-up menu; the launcher applies
-// what it collected only after OK.
+// window. It is given the menu and hands back the menu with these values
+// edited on OK; the launcher applies it.
 #pragma once
 
+#include "core/menudata.h"
 #include "toolkit/toolkit.h"
 #include "toolkit/colordialog.h"
 #include "toolkit/fontdialog.h"
@@ -16,9 +17,13 @@ class TForm1;
 
 class TForm2 : public TForm {
 public:
-  // Made after the launcher window, whose pop-up item it wires to itself.
-  explicit TForm2(TForm1& launcher);
+  // Made after the launcher window, for the program folder it browses from.
+  explicit TForm2(const TForm1& launcher);
   ~TForm2() override;
+
+  // Shows the window's values of the menu; the menu with the values
+  // collected on OK, or nothing (Cancel, or a field that held no integer).
+  std::optional<TMenuModel> Edit(const TMenuModel& menu);
 
   TLabel Label1;
   TEdit Edit1;
@@ -64,13 +69,12 @@ public:
   void BitBtn1Click();
 
 private:
-  friend class TForm1;
-
   void Browse(TOpenDialog& dialog, TEdit& field, std::string_view name);
   void ShowColor(TColor color);
 
   std::optional<TFont> ButtonFont;
   std::string TitleText;
+  std::string ImageFile;
   std::string IconFile;
   std::int32_t FormWidth = 0;
   std::int32_t FormHeight = 0;
@@ -79,11 +83,13 @@ private:
   std::int32_t ImageTop = 0;
   bool HideBar = false;
   // Whether the last closing collected every field: a field that held no
-  // integer leaves the values half collected, and the launcher applies none.
+  // integer leaves the values half collected, and none is handed back.
   bool Collected = false;
 
-  // The launcher window this dialog edits; it outlives the dialog.
-  TForm1& Launcher;
+  // The menu being edited: the values shown and the encoding they must fit.
+  TMenuModel Menu;
+  // The program folder, where browsing starts and relative paths lead.
+  TPath Folder;
 };
 
 extern TForm2* Form2;

@@ -39,7 +39,7 @@ std::string LocaleThousandsSeparator() {
   return Narrow(separator);
 }
 
-TAboutBox::TAboutBox(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+TAboutBox::TAboutBox(const TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   // Rows in focus order: OK first, so Enter closes the box at once.
   const TControlRow rows[] = {
       {OKButton, "OKButton", "OK", 264, 192, 67, 25},
@@ -82,7 +82,6 @@ TAboutBox::TAboutBox(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormCreate(); };
   AboutBox = this;
-  launcher.About1.OnClick = [&launcher] { launcher.About1Click(); };
   DoCreate();
 }
 
@@ -100,8 +99,9 @@ void TAboutBox::FormCreate() {
     line->FitTextToWidth(line->Width());
   Panel1.SetCaption("");
   Label1.SetCaption("Tavrelix");
-  if (!Launcher.IniFile) return; // the launcher has closed its menu file
-  const TPath& file = Launcher.IniFile->FileName();
+  const TIniFile* const menuFile = Launcher.MenuFile();
+  if (!menuFile) return; // the launcher has closed its menu file
+  const TPath& file = menuFile->FileName();
   TabSheet2.SetCaption(PathToText(file));
   // The system's own test: the library's file-status call would bring its
   // whole file-operations part, streams included, into the program.
@@ -113,8 +113,4 @@ void TAboutBox::FormCreate() {
     const TFileContent content = ReadWholeFile(file);
     if (content.Status == TReadStatus::Ok) Memo1.SetText(DecodeFileText(content.Bytes));
   }
-}
-
-void TForm1::About1Click() {
-  AboutBox->ShowModal();
 }

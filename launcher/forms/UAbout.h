@@ -12,8 +12,8 @@ class TForm1;
 
 class TAboutBox : public TForm {
 public:
-  // Made after the launcher window, whose pop-up item it wires to itself.
-  explicit TAboutBox(TForm1& launcher);
+  // Made after the launcher window, whose menu file it shows.
+  explicit TAboutBox(const TForm1& launcher);
   ~TAboutBox() override;
 
   TButton OKButton;
@@ -42,8 +42,8 @@ public:
   std::function<TMemoryFigures()> ReadMemoryFigures;
 
 private:
-  // The launcher window this dialog edits; it outlives the dialog.
-  TForm1& Launcher;
+  // The launcher window whose menu file the box shows; it outlives the box.
+  const TForm1& Launcher;
 };
 
 extern TAboutBox* AboutBox;

@@ -6,8 +6,14 @@
 #include "forms/shellservices.h"
 #include "core/taborder.h"
 
+#include "base/bytetext.h"
 #include "base/error.h"
+#include "core/inttext.h"
+
+#include <array>
+#include <string>
 #include <utility>
+#include <vector>
 
 TForm1* Form1 = nullptr;
 
@@ -50,35 +56,19 @@ TForm1::TForm1() : TForm1(TLauncherStart::FromProcess()) {}
 TForm1::TForm1(TLauncherStart start)
     : TForm(kDesign), start_(std::move(start)), programFolder_(::ProgramFolder(start_.Executable)) {
   const TButtonTable buttons = DesignButtons();
-  // The form definition: three columns of design positions, in tab order;
-  // button n has the control ID 1000 + n, the Exit button 1024.
-  const TControlRow rows[] = {
-      {Button1, "Button1", "1", 0, 0, kButtonWidth, kButtonHeight, 1001},
-      {Button2, "Button2", "2", 0, 24, kButtonWidth, kButtonHeight, 1002},
-      {Button3, "Button3", "3", 0, 48, kButtonWidth, kButtonHeight, 1003},
-      {Button4, "Button4", "4", 0, 72, kButtonWidth, kButtonHeight, 1004},
-      {Button5, "Button5", "5", 0, 96, kButtonWidth, kButtonHeight, 1005},
-      {Button6, "Button6", "6", 0, 120, kButtonWidth, kButtonHeight, 1006},
-      {Button7, "Button7", "7", 0, 144, kButtonWidth, kButtonHeight, 1007},
-      {Button8, "Button8", "8", 0, 168, kButtonWidth, kButtonHeight, 1008},
-      {Button9, "Button9", "9", 128, 0, kButtonWidth, kButtonHeight, 1009},
-      {Button10, "Button10", "10", 128, 24, kButtonWidth, kButtonHeight, 1010},
-      {Button11, "Button11", "11", 128, 48, kButtonWidth, kButtonHeight, 1011},
-      {Button12, "Button12", "12", 128, 72, kButtonWidth, kButtonHeight, 1012},
-      {Button13, "Button13", "13", 128, 96, kButtonWidth, kButtonHeight, 1013},
-      {Button14, "Button14", "14", 128, 120, kButtonWidth, kButtonHeight, 1014},
-      {Button15, "Button15", "15", 128, 144, kButtonWidth, kButtonHeight, 1015},
-      {Button16, "Button16", "16", 128, 168, kButtonWidth, kButtonHeight, 1016},
-      {Button17, "Button17", "17", 256, 0, kButtonWidth, kButtonHeight, 1017},
-      {Button18, "Button18", "18", 256, 24, kButtonWidth, kButtonHeight, 1018},
-      {Button19, "Button19", "19", 256, 48, kButtonWidth, kButtonHeight, 1019},
-      {Button20, "Button20", "20", 256, 72, kButtonWidth, kButtonHeight, 1020},
-      {Button21, "Button21", "21", 256, 96, kButtonWidth, kButtonHeight, 1021},
-      {Button22, "Button22", "22", 256, 120, kButtonWidth, kButtonHeight, 1022},
-      {Button23, "Button23", "23", 256, 144, kButtonWidth, kButtonHeight, 1023},
-      {BtnExit, "BtnExit", "終了(&X)", 256, 168, kButtonWidth, kButtonHeight, 1024},
-  };
-  static_assert(std::size(rows) == kCommandCount);
+  // The form definition: in tab order, three columns of eight design
+  // positions 128 pixels apart across and 24 down; button n has the control
+  // ID 1000 + n and the caption n, the Exit button its own caption.
+  std::array<std::string, kCommandCount> names, captions;
+  std::vector<TControlRow> rows;
+  rows.reserve(kCommandCount);
+  for (int n = 1; n <= kCommandCount; ++n) {
+    const bool exitButton = n == kCommandCount;
+    names[n - 1] = exitButton ? "BtnExit" : Concat({"Button", IntToStr(n)});
+    captions[n - 1] = exitButton ? "終了(&X)" : IntToStr(n);
+    rows.push_back({*buttons[n], names[n - 1].c_str(), captions[n - 1].c_str(), 128 * ((n - 1) / 8),
+                    24 * ((n - 1) % 8), kButtonWidth, kButtonHeight, 1000 + n});
+  }
   CreateControls(rows);
 
   for (int n = 1; n <= kCommandCount; ++n) {
@@ -102,7 +92,11 @@ TForm1::TForm1(TLauncherStart start)
   };
   PopupMenu1.SetItems(items);
   SetPopupMenu(&PopupMenu1);
+  mnuForm.OnClick = [this] { mnuFormClick(); };
+  mnuTab.OnClick = [this] { mnuTabClick(); };
+  mnuButton.OnClick = [this] { mnuButtonClick(); };
   mnuReadMe.OnClick = [this] { mnuReadMeClick(); };
+  About1.OnClick = [this] { About1Click(); };
   Exit1.OnClick = [this] { BtnExitClick(); };
 
   Services.Ask = [this](const std::string& question) {
@@ -146,9 +140,8 @@ void TForm1::FormCreate() {
   // Relative commands and pictures are found from here on.
   if (!SetCurrentDirectoryW(programFolder_.c_str())) throw EInOutError(GetLastError());
   SavedIcon.Assign(Application.Icon());
+  // The load applies the menu: the buttons, then the picture and the icon.
   ReadIniFile();
-  SetButton();
-  SetBkImage();
   started_ = true;
 }
 

@@ -1,14 +1,11 @@
 // The launcher window: the 24 buttons built from the menu file, the background
 // picture and icon, the pop-up menu, the clicks and the save at close.
 //
-// The dialogs stand above this window and read and change it directly, so the
-// state they need is public: the window's own properties (caption, client
-// size, colour, Font()), the fields ImageFile, IconFile, ImageLeft, ImageTop,
-// HideBar, Commands, Buttons and IniFile, and the operations SetButton and
-// SetBkImage. Each dialog's unit defines the pop-up handler that shows it
-// (mnuFormClick in Deform.cpp, mnuButtonClick in DeBtn.cpp, mnuTabClick in
-// UTabord.cpp, About1Click in UAbout.cpp) and wires its item when the dialog
-// is created; this unit does not know the dialogs.
+// The menu's state is the window's own: its properties (caption, client size,
+// colour, Font()) and the private fields below. Everything else sees it as a
+// menu model (Model()) and changes it only through ApplyModel. The pop-up
+// menu's editors (UMainMenu.cpp) give each dialog the part of the model it
+// edits and apply what the dialog hands back.
 #pragma once
 
 #include "core/inifile.h"
@@ -72,20 +69,22 @@ public:
   void FormCreate();
   void FormPaint();
   void FormClose(TCloseAction& action);
-  // Applies the 24 entries to the buttons, then their tab order.
-  void SetButton();
-  // Loads picture and icon, sets the application's icon and title, applies
-  // the frame keeping the client size.
-  void SetBkImage();
   void BtnExitClick();
   // Shared by Button1 .. Button23: acts on the entry the sender's Tag names.
   void BtnClick(const TControl& sender);
   void mnuReadMeClick();
-  // Defined by the dialogs' units.
+  // The pop-up menu's editors: each shows its dialog, when it exists, with
+  // the part of the menu it edits.
   void mnuFormClick();
   void mnuTabClick();
   void mnuButtonClick();
   void About1Click();
+
+  // The menu as this window holds it.
+  TMenuModel Model() const;
+  // The one way the menu changes: the window takes the model's values, then
+  // its buttons (SetButton), and its picture, icon and frame (SetBkImage).
+  void ApplyModel(const TMenuModel& model);
 
   // The load and the save of the menu file, between the file and this window.
   void ReadIniFile();
@@ -93,11 +92,30 @@ public:
 
   // The folder of the program, ending with its separator.
   const TPath& ProgramFolder() const noexcept { return programFolder_; }
+  // The menu file: open from start-up until the close, null before and after.
+  const TIniFile* MenuFile() const noexcept { return IniFile ? &*IniFile : nullptr; }
+  // Entry n's button (1 to 24); throws TError for another number.
+  TButton& EntryButton(int n) const { return *Buttons[n]; }
+  // The background picture: whenever the menu names one, that file's picture.
+  const TBitmap& Picture() const noexcept { return Bitmap; }
+  // The program's built-in icon, which the window shows when the menu names
+  // none or one that cannot be read.
+  const TIcon& BuiltInIcon() const noexcept { return SavedIcon; }
   // Whether start-up stopped before the window was built (an error box has
   // then been shown); such a window is never run or saved.
   bool StartFailed() const noexcept { return !started_; }
 
+  // The platform services behind the window's logic; tests replace them.
   TLauncherServices Services;
+
+private:
+  // Applies the 24 entries to the buttons, then their tab order.
+  void SetButton();
+  // Loads picture and icon, sets the application's icon and title, applies
+  // the frame keeping the client size.
+  void SetBkImage();
+  // Entry n's button as the form definition names it.
+  TButtonTable DesignButtons();
 
   // The background picture; whenever ImageFile is not empty it holds that
   // file's picture.
@@ -116,12 +134,6 @@ public:
   // The menu file's encoding as the load found it: the editors refuse a text
   // it cannot hold.
   TTextEncoding FileEncoding = TTextEncoding::ShiftJis;
-
-private:
-  // Entry n's button as the form definition names it.
-  TButtonTable DesignButtons();
-  TMenuModel Model() const;
-  void ApplyModel(const TMenuModel& model);
 
   TLauncherStart start_;
   TPath programFolder_;

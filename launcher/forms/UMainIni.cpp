@@ -1,30 +1,8 @@
-// The launcher window's load and save: the menu model is gathered from the
-// window, filled or written by the menu data core, and put back.
+// The launcher window's menu model: gathered from the window, applied to it,
+// and between the two the load and the save of the menu data core.
 #include "forms/UMain.h"
 
-namespace {
-
-TMenuFont MenuFontOf(const TFont& font, TTextEncoding encoding) {
-  TMenuFont menuFont;
-  menuFont.SetName(font.Name(), encoding);
-  menuFont.SetSize(font.Size());
-  menuFont.SetCharset(font.Charset());
-  menuFont.SetBold(font.Bold());
-  menuFont.SetItalic(font.Italic());
-  return menuFont;
-}
-
-// Only what differs is set, so an unchanged size keeps the design's exact
-// character height.
-void ApplyMenuFont(TFont& font, const TMenuFont& menuFont) {
-  if (font.Name() != menuFont.Name()) font.SetName(menuFont.Name());
-  if (font.Size() != menuFont.Size()) font.SetSize(menuFont.Size());
-  if (font.Charset() != menuFont.Charset()) font.SetCharset(menuFont.Charset());
-  if (font.Bold() != menuFont.Bold()) font.SetBold(menuFont.Bold());
-  if (font.Italic() != menuFont.Italic()) font.SetItalic(menuFont.Italic());
-}
-
-} // namespace
+#include "forms/menufont.h"
 
 TMenuModel TForm1::Model() const {
   TMenuModel model;
@@ -57,6 +35,8 @@ void TForm1::ApplyModel(const TMenuModel& model) {
   PopupMenu1.SetAutoPopup(model.EditingEnabled);
   Commands = model.Commands;
   FileEncoding = model.FileEncoding;
+  SetButton();
+  SetBkImage();
 }
 
 void TForm1::ReadIniFile() {

@@ -2,7 +2,6 @@
 
 #include "forms/UMain.h"
 #include "core/dlgpictures.h"
-#include "core/tabordlist.h"
 #include "toolkit/bitmapbytes.h"
 
 #include <array>
@@ -27,7 +26,7 @@ const TFormDesign kDesign = {"TTabOrdDlg",
 
 } // namespace
 
-TTabOrdDlg::TTabOrdDlg(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+TTabOrdDlg::TTabOrdDlg(const TForm1&) : TForm(kDesign) {
   // Rows in focus order: OK, Cancel, the list; the arrows take no focus.
   const TControlRow rows[] = {
       {OKBtn, "OKBtn", "OK", 252, 8, 75, 25},
@@ -49,7 +48,6 @@ TTabOrdDlg::TTabOrdDlg(TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
   SBDown.OnClick = [this] { SBDownClick(); };
   OnShow = [this] { FormShow(); };
   TabOrdDlg = this;
-  launcher.mnuTab.OnClick = [&launcher] { launcher.mnuTabClick(); };
   DoCreate();
 }
 
@@ -57,15 +55,18 @@ TTabOrdDlg::~TTabOrdDlg() {
   if (TabOrdDlg == this) TabOrdDlg = nullptr;
 }
 
+std::optional<std::vector<std::string>> TTabOrdDlg::Edit(std::span<const TTabButton> buttons) {
+  Lines = TabOrderLines(buttons);
+  if (ShowModal() != mrOk) return std::nullopt;
+  std::vector<std::string> lines;
+  for (int v = 0; v < ListBox1.Count(); ++v)
+    lines.push_back(ListBox1.Item(v));
+  return lines;
+}
+
 void TTabOrdDlg::FormShow() {
-  std::array<std::string, kCommandCount> captions;
-  std::array<TTabButton, kCommandCount> buttons;
-  for (int j = 1; j <= kCommandCount; ++j) {
-    captions[j - 1] = Launcher.Buttons[j]->Caption();
-    buttons[j - 1] = {Launcher.Buttons[j]->TabOrder(), captions[j - 1]};
-  }
   ListBox1.Clear();
-  for (const std::string& line : TabOrderLines(buttons))
+  for (const std::string& line : Lines)
     ListBox1.Add(line);
 }
 
@@ -85,21 +86,4 @@ void TTabOrdDlg::SBDownClick() {
   ListBox1.Delete(i);
   ListBox1.Insert(i + 1, line);
   ListBox1.SetItemIndex(i + 1);
-}
-
-void TForm1::mnuTabClick() {
-  if (TabOrdDlg->ShowModal() != mrOk) return;
-  std::vector<std::string> lines;
-  for (int v = 0; v < TabOrdDlg->ListBox1.Count(); ++v)
-    lines.push_back(TabOrdDlg->ListBox1.Item(v));
-  std::array<std::string, kCommandCount> captions;
-  std::array<std::string_view, kCommandCount> views;
-  for (int i = 1; i <= kCommandCount; ++i) {
-    captions[i - 1] = Buttons[i]->Caption();
-    views[i - 1] = captions[i - 1];
-  }
-  for (const TTabMove& move : TabMovesFromList(lines, views)) {
-    Buttons[move.Button]->SetTabOrder(move.Position);
-    Commands[move.Button].TabOrder = move.Position;
-  }
 }

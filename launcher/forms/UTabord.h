@@ -1,17 +1,27 @@
 // The tab order dialog: lists the launcher's button captions in their tab
-// order and lets the author move lines up and down. The launcher applies the
-// list on OK, matching the lines back to its buttons by caption.
+// order and lets the author move lines up and down. It hands back the lines
+// on OK; the launcher matches them back to its buttons by caption.
 #pragma once
 
+#include "core/tabordlist.h"
 #include "toolkit/toolkit.h"
+
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
 
 class TForm1;
 
 class TTabOrdDlg : public TForm {
 public:
-  // Made after the launcher window, whose pop-up item it wires to itself.
-  explicit TTabOrdDlg(TForm1& launcher);
+  // Made after the launcher window, which it edits for.
+  explicit TTabOrdDlg(const TForm1& launcher);
   ~TTabOrdDlg() override;
+
+  // Shows the buttons' captions in their tab order; the lines in the order
+  // the author left them on OK, or nothing.
+  std::optional<std::vector<std::string>> Edit(std::span<const TTabButton> buttons);
 
   TListBox ListBox1;
   TSpeedButton SBUp;
@@ -24,8 +34,8 @@ public:
   void SBDownClick();
 
 private:
-  // The launcher window this dialog edits; it outlives the dialog.
-  TForm1& Launcher;
+  // The lines the next showing lists.
+  std::vector<std::string> Lines;
 };
 
 extern TTabOrdDlg* TabOrdDlg;

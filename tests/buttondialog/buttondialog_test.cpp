@@ -62,8 +62,8 @@ protected:
   void OpenDialog(TModalScript& script) { Open(launcher_->mnuButton, script); }
 
   // The launcher's entry n and its button.
-  const TCommand& Entry(int n) const { return launcher_->Commands[n]; }
-  TControl& Button(int n) const { return *launcher_->Buttons[n]; }
+  TCommand Entry(int n) const { return launcher_->Model().Commands[n]; }
+  TControl& Button(int n) const { return launcher_->EntryButton(n); }
 };
 
 HWND H(const TControl& control) {
@@ -413,7 +413,7 @@ TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
   enum TWay { kCancelButton, kEscape, kCloseBox };
   for (TWay way : {kCancelButton, kEscape, kCloseBox}) {
     SCOPED_TRACE(way);
-    const TCommands before = launcher_->Commands;
+    const TCommands before = launcher_->Model().Commands;
     std::vector<std::string> captions;
     for (int n = 1; n <= kCommandCount; ++n)
       captions.push_back(Button(n).Caption());
@@ -455,7 +455,7 @@ TEST_F(LauncherWithDialog, CancelAfterManyChangesLeavesTheLauncherUntouched) {
     OpenDialog(script);
     EXPECT_TRUE(script.Finished()) << script.Failure();
     EXPECT_FALSE(IsWindowVisible(H(d)));
-    EXPECT_TRUE(launcher_->Commands == before);
+    EXPECT_TRUE(launcher_->Model().Commands == before);
     for (int n = 1; n <= kCommandCount; ++n)
       EXPECT_EQ(Button(n).Caption(), captions[static_cast<std::size_t>(n - 1)]) << n;
   }
@@ -514,7 +514,7 @@ TEST_F(LauncherWithDialog, OkAppliesEveryChangeToTheButtonsAndTheMenuFileAtClose
   EXPECT_FALSE(Button(3).Visible());
   EXPECT_EQ(Button(3).Hint(), "電卓");
 
-  const TCommands shown = launcher_->Commands;
+  const TCommands shown = launcher_->Model().Commands;
   const TMenuModel saved = CloseAndReadBack();
   for (int n = 1; n <= kCommandCount; ++n)
     EXPECT_EQ(saved.Commands[n], shown[n]) << n;

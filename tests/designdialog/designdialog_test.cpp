@@ -2,6 +2,7 @@
 // test, the dialog driven from inside its modal loop and the choosers' loops.
 #include "form_readers.h"
 #include "launcher_fixture.h"
+#include "toolkit_helpers.h"
 
 #include "forms/Deform.h"
 #include "forms/UMain.h"
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -42,10 +44,18 @@ struct TWindowSettings {
 };
 
 TWindowSettings Settings() {
-  return {Form1->Caption(),      Form1->ClientWidth(), Form1->ClientHeight(),  Form1->Color(),
-          Form1->ImageFile,      Form1->ImageLeft,     Form1->ImageTop,        Form1->IconFile,
-          Form1->HideBar,        Form1->Font().Name(), Form1->Font().Height(), Form1->Font().Bold(),
+  return {Form1->Caption(),        Form1->ClientWidth(),     Form1->ClientHeight(),
+          Form1->Color(),          Form1->Model().ImageFile, Form1->Model().ImageLeft,
+          Form1->Model().ImageTop, Form1->Model().IconFile,  Form1->Model().HideBar,
+          Form1->Font().Name(),    Form1->Font().Height(),   Form1->Font().Bold(),
           Form1->Font().Italic()};
+}
+
+// Changes the launcher's menu the one way anything does.
+void ChangeMenu(const std::function<void(TMenuModel&)>& change) {
+  TMenuModel menu = Form1->Model();
+  change(menu);
+  Form1->ApplyModel(menu);
 }
 
 // A 2 x 2 picture in the Windows bitmap format.
@@ -157,15 +167,20 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.colorText);
-    Form1->SetCaption("ﾒﾆｭｰ");
-    Form1->SetClientWidth(400);
-    Form1->SetClientHeight(260);
-    Form1->SetColor(c.color);
-    Form1->ImageFile = ".\\none.bmp";
-    Form1->ImageLeft = 12;
-    Form1->ImageTop = -3;
-    Form1->IconFile = "C:\\icons\\menu.ico";
-    Form1->HideBar = c.hideBar;
+    // The launcher keeps only a picture and an icon that it can load.
+    WriteBitmap(Folder() / "deform_shown.bmp");
+    WriteIconFile(Folder() / "deform_shown.ico", RGB(0, 0, 255));
+    ChangeMenu([&](TMenuModel& menu) {
+      menu.Title = "ﾒﾆｭｰ";
+      menu.ClientWidth = 400;
+      menu.ClientHeight = 260;
+      menu.Color = c.color;
+      menu.ImageFile = ".\\deform_shown.bmp";
+      menu.ImageLeft = 12;
+      menu.ImageTop = -3;
+      menu.IconFile = ".\\deform_shown.ico";
+      menu.HideBar = c.hideBar;
+    });
     const TWindowSettings before = Settings();
     std::vector<std::string> shown;
     bool ticked = !c.hideBar;
@@ -185,8 +200,14 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
       Press(Form2->BitBtn2.Handle());
     });
     Open(script);
-    const std::vector<std::string> expected = {"ﾒﾆｭｰ",        "400", "260", c.colorText,
-                                               ".\\none.bmp", "12",  "-3",  "C:\\icons\\menu.ico"};
+    const std::vector<std::string> expected = {"ﾒﾆｭｰ",
+                                               "400",
+                                               "260",
+                                               c.colorText,
+                                               ".\\deform_shown.bmp",
+                                               "12",
+                                               "-3",
+                                               ".\\deform_shown.ico"};
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(ticked, c.hideBar);
     EXPECT_EQ(swatch, c.color);
@@ -314,8 +335,7 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
       {"", "320", "$C8", "+7", "0", false},      // empty title, hexadecimal, framed
   };
   // From a framed window: the first size is set while the frame is on.
-  Form1->HideBar = false;
-  Form1->SetBkImage();
+  ChangeMenu([](TMenuModel& menu) { menu.HideBar = false; });
   for (const Case& c : cases) {
     SCOPED_TRACE(c.title);
     TModalScript script;
@@ -337,9 +357,9 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
     GetClientRect(Form1->Handle(), &client);
     EXPECT_EQ(client.right, StrToInt(c.width));
     EXPECT_EQ(client.bottom, StrToInt(c.height));
-    EXPECT_EQ(Form1->ImageLeft, StrToInt(c.left));
-    EXPECT_EQ(Form1->ImageTop, StrToInt(c.top));
-    EXPECT_EQ(Form1->HideBar, c.hideBar);
+    EXPECT_EQ(Form1->Model().ImageLeft, StrToInt(c.left));
+    EXPECT_EQ(Form1->Model().ImageTop, StrToInt(c.top));
+    EXPECT_EQ(Form1->Model().HideBar, c.hideBar);
     const LONG style = GetWindowLongW(Form1->Handle(), GWL_STYLE);
     EXPECT_EQ((style & WS_CAPTION) != 0, !c.hideBar);
     EXPECT_EQ((style & (WS_BORDER | WS_THICKFRAME | WS_DLGFRAME)) != 0, !c.hideBar);
@@ -422,17 +442,16 @@ TEST_F(WindowDesign, StepButtonsWriteLargeNumbersWithoutGrouping) {
 
 TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
   WriteBitmap(Folder() / "deform_picture.bmp");
-  Form1->ImageFile = ".\\deform_picture.bmp";
-  Form1->SetBkImage();
-  ASSERT_EQ(Form1->ImageFile, ".\\deform_picture.bmp");
-  ASSERT_FALSE(Form1->Bitmap.Empty());
+  ChangeMenu([](TMenuModel& menu) { menu.ImageFile = ".\\deform_picture.bmp"; });
+  ASSERT_EQ(Form1->Model().ImageFile, ".\\deform_picture.bmp");
+  ASSERT_FALSE(Form1->Picture().Empty());
   TModalScript script;
   script.Then(DesignDialog, [](HWND) {
     SetField(Form2->Edit5, "");
     Press(Form2->BitBtn1.Handle());
   });
   Open(script);
-  EXPECT_EQ(Form1->ImageFile, "");
+  EXPECT_EQ(Form1->Model().ImageFile, "");
   // The menu file written now holds the emptied entry.
   const fs::path menu = Folder() / "Vornel.dat";
   std::ofstream(menu, std::ios::binary) << "[Form]\r\nImage=.\\deform_picture.bmp\r\n";
@@ -502,9 +521,11 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    Form1->FileEncoding = TTextEncoding::ShiftJis;
-    Form1->SetCaption("Tavrelix");
-    Form1->IconFile = Form1->ImageFile = "";
+    ChangeMenu([](TMenuModel& menu) {
+      menu.FileEncoding = TTextEncoding::ShiftJis;
+      menu.Title = "Tavrelix";
+      menu.IconFile = menu.ImageFile = "";
+    });
     const TWindowSettings before = Settings();
     std::wstring message;
     std::string kept;
@@ -533,7 +554,7 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
 
     // OK closes at once, without a box (the script would report one); a
     // picture that cannot be loaded then clears its path, as it always does.
-    Form1->FileEncoding = TTextEncoding::Utf8Bom;
+    ChangeMenu([](TMenuModel& menu) { menu.FileEncoding = TTextEncoding::Utf8Bom; });
     TModalScript accepted;
     accepted.Then(DesignDialog, [&](HWND) {
       SetField(Form2->*c.field, c.text);
@@ -553,7 +574,7 @@ TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
   fs::create_directories(folder);
   const fs::path file = folder / fs::path(Widen("café ✓.bmp"));
   WriteBitmap(file);
-  Form1->FileEncoding = TTextEncoding::ShiftJis;
+  ChangeMenu([](TMenuModel& menu) { menu.FileEncoding = TTextEncoding::ShiftJis; });
   std::wstring message;
   std::string shown;
   TModalScript script;

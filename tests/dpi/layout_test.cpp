@@ -69,8 +69,9 @@ protected:
     if (this->HasFatalFailure()) return;
     // The picture the menu names, loaded once it is there.
     WriteBitmapFile(this->Folder() / L"pic.bmp", 6, 4, RGB(255, 0, 0));
-    L().ImageFile = ".\\pic.bmp";
-    L().SetBkImage();
+    TMenuModel menu = L().Model();
+    menu.ImageFile = ".\\pic.bmp";
+    L().ApplyModel(menu);
   }
   TForm1& L() { return *this->launcher_; }
 
@@ -85,12 +86,12 @@ protected:
     EXPECT_EQ(L().ClientHeight(), 263);
     for (int n = 1; n <= kCommandCount; ++n) {
       SCOPED_TRACE(n);
-      const TCommand& entry = L().Commands[n];
-      ExpectRect(L().Buttons[n]->Handle(),
+      const TCommand entry = L().Model().Commands[n];
+      ExpectRect(L().EntryButton(n).Handle(),
                  ScaledRect(entry.Left, entry.Top, entry.Width, entry.Height, dpi));
-      EXPECT_EQ(L().Buttons[n]->Left(), entry.Left);
-      EXPECT_EQ(L().Buttons[n]->Width(), entry.Width);
-      EXPECT_EQ(FontHeight(L().Buttons[n]->Handle()), MulDiv(-13, dpi, 96));
+      EXPECT_EQ(L().EntryButton(n).Left(), entry.Left);
+      EXPECT_EQ(L().EntryButton(n).Width(), entry.Width);
+      EXPECT_EQ(FontHeight(L().EntryButton(n).Handle()), MulDiv(-13, dpi, 96));
     }
   }
 };
@@ -99,11 +100,12 @@ using LauncherScaled = Scaled<TForm3>;
 
 TEST_F(LauncherScaled, ButtonsAndClientAreaScaleByTheirEdges) {
   // The menu file's values reach the model unscaled.
-  EXPECT_EQ(L().Commands[3].Left, 131);
-  EXPECT_EQ(L().Commands[3].Width, 101);
+  EXPECT_EQ(L().Model().Commands[3].Left, 131);
+  EXPECT_EQ(L().Model().Commands[3].Width, 101);
   ExpectLauncherAt(SessionDpi());
   // Touching in the design, touching on the screen.
-  EXPECT_EQ(ChildRect(L().Buttons[1]->Handle()).right, ChildRect(L().Buttons[2]->Handle()).left);
+  EXPECT_EQ(ChildRect(L().EntryButton(1).Handle()).right,
+            ChildRect(L().EntryButton(2).Handle()).left);
 }
 
 TEST_F(LauncherScaled, PictureLandsAtItsScaledPlaceAndSize) {
@@ -190,7 +192,7 @@ TEST_F(LauncherScaled, MenuEditedAndSavedIsTheSameFileAsAt96) {
       .Do([&] { Click(d.BitBtn1.Handle()); });
   Open(L().mnuButton, script);
   ASSERT_TRUE(script.Finished()) << script.Failure();
-  EXPECT_EQ(ChildRect(L().Buttons[3]->Handle()).right, MulDiv(17 + 93, SessionDpi(), 96));
+  EXPECT_EQ(ChildRect(L().EntryButton(3).Handle()).right, MulDiv(17 + 93, SessionDpi(), 96));
   L().Close();
   EXPECT_EQ(ReadBytes(MenuFile()), SavedWithoutScreen());
 }

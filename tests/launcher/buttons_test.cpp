@@ -27,7 +27,7 @@ TEST_F(Buttons, WithoutMenuFileTheDefaultGridAndDesignValues) {
     SCOPED_TRACE(n);
     const HWND button = ButtonWindow(n);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Launcher().Buttons[n]->Handle(), button);
+    EXPECT_EQ(Launcher().EntryButton(n).Handle(), button);
     EXPECT_EQ(TControl::FromHandle(button)->Tag(), n);
     const RECT r = ChildRect(button);
     EXPECT_EQ(r.left, 24 + 136 * ((n - 1) / 8));
@@ -110,7 +110,7 @@ TEST_F(Buttons, ShowUnicodeMenuFilesWhole) {
     EXPECT_EQ(ToolTipOf(Window(), ButtonWindow(1)), Widen("Astuce ✓ 힌트 提示"));
     EXPECT_EQ(ShownText(ButtonWindow(24)), "终了 😀");
     EXPECT_EQ(ToolTipOf(Window(), ButtonWindow(24)), Widen("닫기"));
-    EXPECT_EQ(Launcher().FileEncoding, encoding);
+    EXPECT_EQ(Launcher().Model().FileEncoding, encoding);
     launcher_.reset();
   }
 }
@@ -128,7 +128,8 @@ TEST_F(Buttons, ShowTheHandCursor) {
 
 TEST_F(Buttons, ChangedEntriesApplyAgain) {
   Open();
-  TCommand& entry = Launcher().Commands[7];
+  TMenuModel menu = Launcher().Model();
+  TCommand& entry = menu.Commands[7];
   entry.Caption = "新しい";
   entry.Left = 300;
   entry.Top = 5;
@@ -136,7 +137,7 @@ TEST_F(Buttons, ChangedEntriesApplyAgain) {
   entry.Height = 40;
   entry.Visible = false;
   entry.Hint = "説明";
-  Launcher().SetButton();
+  Launcher().ApplyModel(menu);
   const HWND button = ButtonWindow(7);
   const RECT r = ChildRect(button);
   EXPECT_EQ(r.left, 300);
@@ -148,7 +149,7 @@ TEST_F(Buttons, ChangedEntriesApplyAgain) {
   EXPECT_EQ(ToolTipOf(Window(), button), Widen("説明"));
 
   entry.Hint = "";
-  Launcher().SetButton();
+  Launcher().ApplyModel(menu);
   EXPECT_EQ(ToolTipOf(Window(), button), L"") << "an empty hint shows no tool-tip";
 }
 
@@ -179,7 +180,7 @@ TEST_P(TabOrder, FollowsTheStoredPlaces) {
   OpenShown();
   EXPECT_EQ(KeyboardTabOrder(Window()), c.expected);
   for (std::size_t place = 0; place < c.expected.size(); ++place)
-    EXPECT_EQ(Launcher().Buttons[c.expected[place]]->TabOrder(), static_cast<int>(place));
+    EXPECT_EQ(Launcher().EntryButton(c.expected[place]).TabOrder(), static_cast<int>(place));
 }
 
 std::vector<int> ThreeAndFiveShareTwo() {
@@ -216,9 +217,10 @@ TEST_F(Buttons, LaterPlacingStartsFromTheCurrentOrder) {
   exitFirst.insert(exitFirst.begin(), 24);
   ASSERT_EQ(KeyboardTabOrder(Window()), exitFirst);
   // Unplaced buttons stay where the earlier placing left them.
-  Launcher().Commands[24].TabOrder = -1;
-  Launcher().Commands[2].TabOrder = 0;
-  Launcher().SetButton();
+  TMenuModel menu = Launcher().Model();
+  menu.Commands[24].TabOrder = -1;
+  menu.Commands[2].TabOrder = 0;
+  Launcher().ApplyModel(menu);
   std::vector<int> expected = {2, 24, 1};
   for (int n = 3; n <= 23; ++n)
     expected.push_back(n);

@@ -97,10 +97,10 @@ TEST_F(Clicks, AccessKeyAndKeyboardClickToo) {
   WriteMenu({"[B6]", "Caption=開く(&O)", "Command=a.exe"});
   OpenShown();
   Record();
-  Launcher().Buttons[6]->Click();
+  Launcher().EntryButton(6).Click();
   EXPECT_EQ(calls_, std::vector<std::string>{"open:a.exe||1"});
   calls_.clear();
-  Launcher().Buttons[24]->SetFocus();
+  Launcher().EntryButton(24).SetFocus();
   MSG key{Window(), WM_SYSCHAR, 'o', 0x20000000, 0, {}};
   Application.ProcessMessages();
   if (!IsDialogMessageW(Window(), &key)) DispatchMessageW(&key);

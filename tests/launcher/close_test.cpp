@@ -44,10 +44,12 @@ TEST_P(SaveAtClose, WritesOnlyAnExistingWritableFileWithEditingOn) {
   }
   const std::string before = c.exists ? Bytes(MenuFile()) : "";
   Open();
-  Launcher().Commands[3].Caption = "変更";
+  TMenuModel menu = Launcher().Model();
+  menu.Commands[3].Caption = "変更";
+  Launcher().ApplyModel(menu);
   Launcher().Close();
   EXPECT_FALSE(IsWindowVisible(Window()));
-  EXPECT_FALSE(Launcher().IniFile.has_value()) << "the menu file object is freed at close";
+  EXPECT_EQ(Launcher().MenuFile(), nullptr) << "the menu file object is freed at close";
 
   if (!c.exists) {
     EXPECT_FALSE(fs::exists(MenuFile())) << "a missing menu file was created";
@@ -116,7 +118,7 @@ TEST_F(Closing, FailedSaveShowsTheErrorAndKeepsTheWindowOpenUntilItSucceeds) {
   EXPECT_EQ(box.caption, Widen("書けない メニュー")) << "the application title heads it";
   EXPECT_EQ(box.buttons, std::vector<int>{IDOK});
   EXPECT_TRUE(IsWindowVisible(Window())) << "the window closed although the save failed";
-  EXPECT_TRUE(Launcher().IniFile.has_value());
+  EXPECT_NE(Launcher().MenuFile(), nullptr);
 
   // The next attempt tries again; the Exit button closes the same way.
   TBoxSeen again;
@@ -154,7 +156,9 @@ TEST_F(Closing, AnotherCloseAfterTheSaveWritesNothingMore) {
   Launcher().Close();
   const std::string saved = Bytes(MenuFile());
   ASSERT_NE(saved.find("[B24]"), std::string::npos);
-  Launcher().Commands[1].Caption = "後の変更";
+  TMenuModel menu = Launcher().Model();
+  menu.Commands[1].Caption = "後の変更";
+  Launcher().ApplyModel(menu);
   SendMessageW(Window(), WM_CLOSE, 0, 0); // a close request still on its way
   Launcher().Close();
   EXPECT_EQ(Bytes(MenuFile()), saved);
@@ -165,7 +169,7 @@ TEST_F(Closing, FirstArgumentNamesTheMenuFileInTheProgramFolder) {
   WriteBytes(Folder() / L"sub" / L"menu2.dat", "[Form]\r\nTitle=二番目\r\n");
   launcher_ = std::make_unique<TForm1>(TLauncherStart{Folder() / L"Vornel.exe", L"sub\\menu2.dat"});
   EXPECT_EQ(ShownText(Window()), "二番目");
-  EXPECT_EQ(Launcher().IniFile->FileName(), Folder() / L"sub" / L"menu2.dat");
+  EXPECT_EQ(Launcher().MenuFile()->FileName(), Folder() / L"sub" / L"menu2.dat");
   Launcher().Close();
   EXPECT_EQ(TIniFile(Folder() / L"sub" / L"menu2.dat").ReadString("B1", "Left", ""), "24");
   EXPECT_FALSE(fs::exists(MenuFile())) << "the program's own menu file was created";

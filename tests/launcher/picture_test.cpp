@@ -51,18 +51,20 @@ TEST_F(Picture, ProgramRelativePathIsReadFromTheProgramFolder) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.stored);
-    Launcher().ImageFile = c.stored;
-    Launcher().SetBkImage();
-    EXPECT_EQ(Launcher().ImageFile, c.loads ? c.stored : "");
-    EXPECT_EQ(Launcher().Bitmap.Empty(), !c.loads);
+    TMenuModel menu = Launcher().Model();
+    menu.ImageFile = c.stored;
+    Launcher().ApplyModel(menu);
+    EXPECT_EQ(Launcher().Model().ImageFile, c.loads ? c.stored : "");
+    EXPECT_EQ(Launcher().Picture().Empty(), !c.loads);
     if (c.loads) {
-      EXPECT_EQ(Launcher().Bitmap.Width(), c.width);
+      EXPECT_EQ(Launcher().Picture().Width(), c.width);
     }
   }
   const std::string full = PathToText(elsewhere / L"other.bmp");
-  Launcher().ImageFile = full;
-  Launcher().SetBkImage();
-  EXPECT_EQ(Launcher().ImageFile, full) << "a full path is used as it stands";
+  TMenuModel menu = Launcher().Model();
+  menu.ImageFile = full;
+  Launcher().ApplyModel(menu);
+  EXPECT_EQ(Launcher().Model().ImageFile, full) << "a full path is used as it stands";
 }
 
 TEST_F(Picture, BrokenReferencesAreDroppedSilentlyAndSavedEmpty) {
@@ -86,10 +88,10 @@ TEST_F(Picture, BrokenReferencesAreDroppedSilentlyAndSavedEmpty) {
       PumpMessages();
     }
     EXPECT_FALSE(box.shown) << "a message appeared";
-    EXPECT_EQ(Launcher().ImageFile, "");
-    EXPECT_EQ(Launcher().IconFile, "");
-    EXPECT_TRUE(Launcher().Bitmap.Empty());
-    EXPECT_EQ(IconSamples(WindowIcon(Window())), IconSamples(Launcher().SavedIcon.Handle()));
+    EXPECT_EQ(Launcher().Model().ImageFile, "");
+    EXPECT_EQ(Launcher().Model().IconFile, "");
+    EXPECT_TRUE(Launcher().Picture().Empty());
+    EXPECT_EQ(IconSamples(WindowIcon(Window())), IconSamples(Launcher().BuiltInIcon().Handle()));
     Launcher().Close();
     EXPECT_EQ(SavedValue(MenuFile(), "Image"), "");
     EXPECT_EQ(SavedValue(MenuFile(), "Icon"), "");
@@ -102,27 +104,29 @@ TEST_F(Picture, IconFileBecomesWindowAndApplicationIcon) {
   WriteIconFile(Folder() / L"menu.ico", kRed);
   WriteMenu({"[Form]", "Icon=.\\menu.ico", "Title=ディスク メニュー"});
   Open();
-  EXPECT_EQ(Launcher().IconFile, ".\\menu.ico");
+  EXPECT_EQ(Launcher().Model().IconFile, ".\\menu.ico");
   EXPECT_EQ(IconPixel(WindowIcon(Window()), 16, 16), kRed);
   EXPECT_EQ(IconPixel(Application.Icon().Handle(), 16, 16), kRed);
   EXPECT_EQ(Application.Title(), "ディスク メニュー") << "the task-bar text follows the title";
   // The built-in icon was kept aside before the menu's icon came.
-  EXPECT_NE(IconSamples(Launcher().SavedIcon.Handle()), IconSamples(WindowIcon(Window())));
+  EXPECT_NE(IconSamples(Launcher().BuiltInIcon().Handle()), IconSamples(WindowIcon(Window())));
 
   // An icon that can no longer be read falls back to the built-in one.
-  Launcher().IconFile = ".\\gone.ico";
-  Launcher().SetBkImage();
-  EXPECT_EQ(Launcher().IconFile, "");
-  const auto builtIn = IconSamples(Launcher().SavedIcon.Handle());
+  TMenuModel menu = Launcher().Model();
+  menu.IconFile = ".\\gone.ico";
+  Launcher().ApplyModel(menu);
+  EXPECT_EQ(Launcher().Model().IconFile, "");
+  const auto builtIn = IconSamples(Launcher().BuiltInIcon().Handle());
   EXPECT_EQ(IconSamples(WindowIcon(Window())), builtIn);
   EXPECT_EQ(IconSamples(Application.Icon().Handle()), builtIn);
 }
 
 TEST_F(Picture, WithoutIconTheBuiltInIconShows) {
   Open();
-  ASSERT_FALSE(Launcher().SavedIcon.Empty()) << "the program's icon resource is missing";
-  EXPECT_EQ(IconSamples(WindowIcon(Window())), IconSamples(Launcher().SavedIcon.Handle()));
-  EXPECT_EQ(IconSamples(Application.Icon().Handle()), IconSamples(Launcher().SavedIcon.Handle()));
+  ASSERT_FALSE(Launcher().BuiltInIcon().Empty()) << "the program's icon resource is missing";
+  EXPECT_EQ(IconSamples(WindowIcon(Window())), IconSamples(Launcher().BuiltInIcon().Handle()));
+  EXPECT_EQ(IconSamples(Application.Icon().Handle()),
+            IconSamples(Launcher().BuiltInIcon().Handle()));
 }
 
 COLORREF ClientPixel(HWND window, int x, int y) {
@@ -157,9 +161,13 @@ TEST_F(Picture, PaintedAtItsPlaceClippedAtTheEdges) {
 
 TEST_F(Picture, NoPictureShowsTheColourOnly) {
   WriteBitmapFile(Folder() / L"dot.bmp", 4, 4, kRed);
-  WriteMenu({"[Form]", "Color=$00FF00"});
+  WriteMenu({"[Form]", "Color=$00FF00", "Image=.\\dot.bmp"});
   OpenShown();
-  Launcher().Bitmap.LoadFromFile(Folder() / L"dot.bmp"); // a picture without a name
+  // The picture stays loaded while the menu no longer names it.
+  TMenuModel menu = Launcher().Model();
+  menu.ImageFile = "";
+  Launcher().ApplyModel(menu);
+  ASSERT_FALSE(Launcher().Picture().Empty());
   RedrawWindow(Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   EXPECT_EQ(ClientPixel(Window(), 1, 1), RGB(0, 255, 0));
 }
@@ -185,8 +193,9 @@ TEST_P(Frame, KeepsTheClientSizeBothWays) {
   EXPECT_EQ(client.first, c.width);
   EXPECT_EQ(client.second, c.height);
 
-  Launcher().HideBar = c.frame;
-  Launcher().SetBkImage();
+  TMenuModel menu = Launcher().Model();
+  menu.HideBar = c.frame;
+  Launcher().ApplyModel(menu);
   EXPECT_EQ(HasStyle(Window(), WS_CAPTION), !c.frame);
   client = ClientSize(Window());
   EXPECT_EQ(client.first, c.width);

@@ -167,8 +167,9 @@ TEST_F(AboutBoxTest, MemoryFiguresOfThisMachine) {
 TEST_F(AboutBoxTest, SecondPageShowsTheMenuFileAsLastSaved) {
   Start(kMenu);
   // Editing changes the launcher only: the file is written when it closes.
-  launcher_->Commands[1].Caption = "変更";
-  launcher_->Buttons[1]->SetCaption("変更");
+  TMenuModel menu = launcher_->Model();
+  menu.Commands[1].Caption = "変更";
+  launcher_->ApplyModel(menu);
   std::string caption, text;
   Open([&] {
     caption = dialog_->TabSheet2.Caption();

@@ -39,13 +39,13 @@ protected:
   std::array<int, 24> TabPositions() const {
     std::array<int, 24> positions{};
     for (int n = 1; n <= 24; ++n)
-      positions[n - 1] = launcher_->Buttons[n]->TabOrder();
+      positions[n - 1] = launcher_->EntryButton(n).TabOrder();
     return positions;
   }
   std::array<int, 24> Stored() const {
     std::array<int, 24> stored{};
     for (int n = 1; n <= 24; ++n)
-      stored[n - 1] = launcher_->Commands[n].TabOrder;
+      stored[n - 1] = launcher_->Model().Commands[n].TabOrder;
     return stored;
   }
   void Select(int line) { dialog_->ListBox1.SetItemIndex(line); }
@@ -164,10 +164,10 @@ TEST_F(TabOrderDialog, ExitButtonMovedToTheTopAndConfirmed) {
 
   // The keyboard follows: Tab from the Exit button visits the visible buttons
   // 1 to 23 in order and comes back.
-  std::vector<HWND> keyboard = {launcher_->Buttons[24]->Handle()};
+  std::vector<HWND> keyboard = {launcher_->EntryButton(24).Handle()};
   for (int n = 1; n <= 23; ++n)
-    if (n != 5) keyboard.push_back(launcher_->Buttons[n]->Handle());
-  EXPECT_EQ(TabCycle(*launcher_, launcher_->Buttons[24]->Handle()), keyboard);
+    if (n != 5) keyboard.push_back(launcher_->EntryButton(n).Handle());
+  EXPECT_EQ(TabCycle(*launcher_, launcher_->EntryButton(24).Handle()), keyboard);
   EXPECT_EQ(GetNextDlgTabItem(launcher_->Handle(), nullptr, FALSE), keyboard.front());
 
   // The menu file keeps the positions, and the next start restores the order.
@@ -236,10 +236,10 @@ TEST_F(TabOrderDialog, ButtonsSharingACaptionAllStoreItsLastLine) {
   // The live order: 1, 2, 4, 5, 6, 3, 7, then 8 to 23 and the Exit button.
   std::vector<HWND> expected;
   for (int n : {1, 2, 4, 5, 6, 3, 7})
-    expected.push_back(launcher_->Buttons[n]->Handle());
+    expected.push_back(launcher_->EntryButton(n).Handle());
   for (int n = 8; n <= 24; ++n)
-    expected.push_back(launcher_->Buttons[n]->Handle());
-  EXPECT_EQ(TabCycle(*launcher_, launcher_->Buttons[1]->Handle()), expected);
+    expected.push_back(launcher_->EntryButton(n).Handle());
+  EXPECT_EQ(TabCycle(*launcher_, launcher_->EntryButton(1).Handle()), expected);
 }
 
 } // namespace

@@ -1,0 +1,56 @@
+// The launcher window's pop-up editors: each dialog is given the part of the
+// menu it edits, and what it hands back on OK is applied.
+#include "forms/UMain.h"
+
+#include "core/tabordlist.h"
+#include "forms/DeBtn.h"
+#include "forms/Deform.h"
+#include "forms/UAbout.h"
+#include "forms/UTabord.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+void TForm1::mnuFormClick() {
+  if (!Form2) return;
+  const auto edited = Form2->Edit(Model());
+  if (!edited) return;
+  ApplyModel(*edited);
+  // The picture may have moved.
+  Invalidate();
+}
+
+void TForm1::mnuButtonClick() {
+  if (!Form3) return;
+  const auto edited = Form3->Edit(Commands, FileEncoding);
+  if (!edited) return;
+  TMenuModel model = Model();
+  model.Commands = *edited;
+  ApplyModel(model);
+}
+
+// The list's order goes back to the buttons as moves made one after another,
+// so that buttons sharing a caption end where the last of its lines puts
+// them; each entry keeps the place its last move gave.
+void TForm1::mnuTabClick() {
+  if (!TabOrdDlg) return;
+  std::array<std::string, kCommandCount> captions;
+  std::array<TTabButton, kCommandCount> buttons;
+  std::array<std::string_view, kCommandCount> views;
+  for (int n = 1; n <= kCommandCount; ++n) {
+    captions[n - 1] = Buttons[n]->Caption();
+    views[n - 1] = captions[n - 1];
+    buttons[n - 1] = {Buttons[n]->TabOrder(), captions[n - 1]};
+  }
+  const auto lines = TabOrdDlg->Edit(buttons);
+  if (!lines) return;
+  for (const TTabMove& move : TabMovesFromList(*lines, views)) {
+    Buttons[move.Button]->SetTabOrder(move.Position);
+    Commands[move.Button].TabOrder = move.Position;
+  }
+}
+
+void TForm1::About1Click() {
+  if (AboutBox) AboutBox->ShowModal();
+}
