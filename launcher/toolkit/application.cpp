@@ -62,8 +62,7 @@ bool TApplication::IsForm(HWND window) const noexcept {
 HWND TApplication::ActiveWindow() const noexcept {
   const HWND active = GetActiveWindow();
   if (active && IsForm(active)) return active;
-  if (mainForm_ && mainForm_->Window() && IsWindowVisible(mainForm_->Window()))
-    return mainForm_->Window();
+  if (mainForm_ && IsWindowVisible(mainForm_->Window())) return mainForm_->Window();
   return active;
 }
 

@@ -23,7 +23,7 @@ void TBitBtn::SetKind(TBitBtnKind kind) {
   // Drawn when first needed: a dialog's buttons are set up at start-up, and
   // their windows are made later or never.
   glyphPending_ = true;
-  if (HandleAllocated()) MakeKindGlyph();
+  Apply([this](HWND) { MakeKindGlyph(); });
 }
 
 TBitmap& TBitBtn::Glyph() {
@@ -43,6 +43,7 @@ void TBitBtn::CreateWnd() {
 }
 
 void TBitBtn::ShowGlyph() {
-  if (HandleAllocated())
-    SendMessageW(Window(), BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Handle()));
+  Apply([this](HWND window) {
+    SendMessageW(window, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(glyph_.Handle()));
+  });
 }

@@ -10,36 +10,44 @@ void TButton::Click() {
   if (OnClick) OnClick();
 }
 
+TButton::~TButton() {
+  if (TForm* form = Form()) form->DialogButtons().Forget(*this);
+}
+
 bool TButton::Default() const noexcept {
-  return Form() && Form()->defaultButton_ == this;
+  return Form() && Form()->DefaultButton() == this;
 }
 
 void TButton::SetDefault(bool isDefault) {
   TForm* form = Form();
   if (!form) return;
-  TButton* previous = form->defaultButton_;
-  if (isDefault) {
-    form->defaultButton_ = this;
-    if (previous && previous != this && previous->HandleAllocated())
-      SendMessageW(previous->Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    if (HandleAllocated()) SendMessageW(Window(), BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-  } else if (previous == this) {
-    form->defaultButton_ = nullptr;
-    if (HandleAllocated()) SendMessageW(Window(), BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-  }
+  TButton* previous = form->DefaultButton();
+  if (isDefault)
+    form->DialogButtons().SetDefault(this);
+  else if (previous == this)
+    form->DialogButtons().SetDefault(nullptr);
+  else
+    return;
+  if (previous && previous != this) previous->ApplyDefaultStyle();
+  ApplyDefaultStyle();
+}
+
+void TButton::ApplyDefaultStyle() {
+  const DWORD style = Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  Apply([style](HWND window) { SendMessageW(window, BM_SETSTYLE, style, TRUE); });
 }
 
 bool TButton::Cancel() const noexcept {
-  return Form() && Form()->cancelButton_ == this;
+  return Form() && Form()->CancelButton() == this;
 }
 
 void TButton::SetCancel(bool isCancel) {
   TForm* form = Form();
   if (!form) return;
   if (isCancel)
-    form->cancelButton_ = this;
-  else if (form->cancelButton_ == this)
-    form->cancelButton_ = nullptr;
+    form->DialogButtons().SetCancel(this);
+  else if (form->CancelButton() == this)
+    form->DialogButtons().SetCancel(nullptr);
 }
 
 bool TButton::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -56,10 +64,12 @@ LRESULT TButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // presses; the form's default button shows so again when the focus leaves.
   TForm* form = Form();
   if (form && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
-    TButton* standing = form->defaultButton_;
+    TButton* standing = form->DefaultButton();
     const bool focus = message == WM_SETFOCUS;
-    if (standing && standing != this && standing->Window())
-      SendMessageW(standing->Window(), BM_SETSTYLE, focus ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
+    if (standing && standing != this)
+      standing->Apply([focus](HWND window) {
+        SendMessageW(window, BM_SETSTYLE, focus ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
+      });
     if (standing != this)
       SendMessageW(Window(), BM_SETSTYLE, focus ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
   }

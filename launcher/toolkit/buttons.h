@@ -11,6 +11,7 @@
 class TButton : public TControl {
 public:
   TButton() = default;
+  ~TButton() override;
 
   // A click by mouse, Space, Enter (default button), Esc (cancel button)
   // or access key; Click() does the same from the program.
@@ -33,6 +34,9 @@ protected:
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
+  // The window shows whether Enter presses the button.
+  void ApplyDefaultStyle();
+
   TModalResult modalResult_ = mrNone;
 };
 
@@ -96,10 +100,11 @@ public:
 
 protected:
   TCreateParams CreateParams() const override;
+  void CreateWnd() override;
   bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
 
 private:
-  bool last_ = false;
+  bool checked_ = false; // the state last set or reported
 };
 
 // A framed group of radio buttons, laid out in columns. OnClick runs whenever

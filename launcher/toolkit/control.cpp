@@ -9,27 +9,7 @@
 
 #include <commctrl.h>
 
-#include <algorithm>
-#include <span>
-#include <vector>
-
 namespace {
-
-// The children of `parent` that are in its tab list, in the order Tab visits
-// them: the system's z-order of child windows, top first. The form's own list
-// names its controls without asking the system for each window's property
-// (one round trip per child, per move, when SetButton places 24 buttons).
-std::vector<HWND> TabList(HWND parent, std::span<TControl* const> known) {
-  std::vector<HWND> list;
-  for (HWND child = GetWindow(parent, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
-    const auto found = std::find_if(known.begin(), known.end(), [child](const TControl* c) {
-      return c->HandleAllocated() && c->Window() == child;
-    });
-    const TControl* control = found != known.end() ? *found : TControl::FromHandle(child);
-    if (control && control->IsInTabList()) list.push_back(child);
-  }
-  return list;
-}
 
 // In the window's own pixels.
 RECT BoundsInParent(HWND window) {
@@ -41,17 +21,22 @@ RECT BoundsInParent(HWND window) {
   return rect;
 }
 
+constexpr UINT kRestack = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+
 } // namespace
 
-TControl::TControl() {
+TControl::TControl(TForm* ownForm) : form_(ownForm) {
   font_.OnChange = [this] {
-    if (!applyingParentFont_) parentFont_ = false;
+    if (!applyingParentFont_) kept_.parentFont = false;
     ApplyFont();
   };
 }
 
 TControl::~TControl() {
-  if (form_ && form_ != this) form_->RemoveControl(*this);
+  if (form_ && form_ != this) {
+    form_->ToolTips().Remove(*this);
+    form_->ControlList().Remove(*this);
+  }
   if (const HWND window = handle_.get()) {
     Unbind();
     DestroyWindow(window);
@@ -86,8 +71,13 @@ void TControl::Unbind() noexcept {
 }
 
 HWND TControl::Handle() const {
-  if (form_ && (deferred_ || form_ == this)) form_->MakeControlWindows();
+  // A form's handle is asked for to use the form: its controls' too.
+  if (form_ && (!handle_ || form_ == this)) form_->MakeControlWindows();
   return handle_.get();
+}
+
+int TControl::Dpi() const noexcept {
+  return form_ ? form_->Dpi() : kDesignDpi;
 }
 
 void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
@@ -95,49 +85,51 @@ void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
   name_ = row.name ? row.name : "";
   form_ = &form;
   parent_ = &parent;
-  id_ = row.id ? row.id : form.NextFreeId();
-  caption_ = row.caption ? row.caption : "";
-  bounds_ = {row.left, row.top, row.left + row.width, row.top + row.height};
-  form.controls_.push_back(this);
+  id_ = row.id ? row.id : form.ControlList().FreeId();
+  kept_.caption = row.caption ? row.caption : "";
+  kept_.bounds = {row.left, row.top, row.left + row.width, row.top + row.height};
+  form.ControlList().Add(*this);
   font_.SetDpi(form.Dpi());
   applyingParentFont_ = true;
   font_.Assign(parent.Font());
   applyingParentFont_ = false;
-  deferred_ = true;
   Application.WindowDeferred();
-  // A control added to a form whose windows exist gets its own at once.
-  if (form.controlsMade_) MakeWindow();
 }
 
 void TControl::MakeWindow() {
-  if (!deferred_) return;
-  if (parent_->deferred_) parent_->MakeWindow();
-  deferred_ = false;
+  if (handle_ || !form_) return;
+  parent_->MakeWindow();
   const TCreateParams params = CreateParams();
   subclassed_ = !params.ownClass;
   if (params.ownClass) RegisterToolkitClass(params.className);
   DWORD style = params.style | WS_CHILD;
-  if (visible_) style |= WS_VISIBLE;
-  if (!enabled_) style |= WS_DISABLED;
-  if (tabStop_ >= 0) style = tabStop_ ? style | WS_TABSTOP : style & ~WS_TABSTOP;
-  const std::wstring caption = Widen(caption_);
-  const RECT place = ScaleBounds(bounds_.left, bounds_.top, bounds_.right - bounds_.left,
-                                 bounds_.bottom - bounds_.top, Dpi());
+  if (kept_.visible) style |= WS_VISIBLE;
+  if (!kept_.enabled) style |= WS_DISABLED;
+  if (kept_.tabStop >= 0) style = kept_.tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+  const std::wstring caption = Widen(kept_.caption);
+  const RECT& bounds = kept_.bounds;
+  const RECT place = ScaleBounds(bounds.left, bounds.top, bounds.right - bounds.left,
+                                 bounds.bottom - bounds.top, Dpi());
   const HWND window =
       CreateWindowExW(params.exStyle, params.className, caption.c_str(), style, place.left,
                       place.top, place.right - place.left, place.bottom - place.top,
                       parent_->Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
                       GetModuleHandleW(nullptr), params.ownClass ? this : nullptr);
-  if (!window) {
-    deferred_ = true;
-    ThrowLastError("CreateWindowEx " + name_);
-  }
+  if (!window) ThrowLastError("CreateWindowEx " + name_);
   if (subclassed_) Bind(window);
-  // From here on the window holds them.
-  caption_ = std::string();
+  TakeStackPlace();
   ApplyFont();
   CreateWnd();
-  if (hintRegistered_) form_->UpdateHint(*this);
+  ApplyHint();
+}
+
+void TControl::TakeStackPlace() {
+  // A new window is stacked below its siblings: right unless a sibling that
+  // follows it in the list was made first.
+  const TControlList& list = form_->ControlList();
+  if (!list.MadeSiblingAfter(*this)) return;
+  const TControl* before = list.MadeSiblingBefore(*this);
+  SetWindowPos(handle_.get(), before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
 }
 
 void TControl::CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
@@ -153,7 +145,7 @@ void TControl::CreateTopLevel(const wchar_t* className, std::string_view caption
 
 std::string TControl::Caption() const {
   const HWND window = handle_.get();
-  if (!window) return caption_;
+  if (!window) return kept_.caption;
   const int length = GetWindowTextLengthW(window);
   std::wstring text(static_cast<size_t>(length) + 1, L'\0');
   text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
@@ -161,30 +153,8 @@ std::string TControl::Caption() const {
 }
 
 bool TControl::SetCaption(std::string_view caption) {
-  // Kept until the window is made; a form's own window is not made for it.
-  const HWND window = handle_.get();
-  if (!window) {
-    if (!deferred_ && !windowPending_) return false;
-    caption_ = caption;
-    return true;
-  }
-  return SetWindowTextW(window, Widen(caption).c_str());
-}
-
-int TControl::Dpi() const noexcept {
-  return form_ ? form_->dpi_ : kDesignDpi;
-}
-
-// In design pixels: the window's place while it exists, else the one kept.
-RECT TControl::DesignBounds() const noexcept {
-  return HandleAllocated() ? UnscaleRect(BoundsInParent(Window()), Dpi()) : bounds_;
-}
-
-int TControl::Left() const noexcept {
-  return DesignBounds().left;
-}
-int TControl::Top() const noexcept {
-  return DesignBounds().top;
+  kept_.caption = caption;
+  return Apply([&](HWND window) { return SetWindowTextW(window, Widen(caption).c_str()); });
 }
 
 int TControl::Width() const noexcept {
@@ -198,130 +168,92 @@ int TControl::Height() const noexcept {
 }
 
 bool TControl::SetBounds(int left, int top, int width, int height) {
-  if (!HandleAllocated()) {
-    if (!deferred_) return false;
-    bounds_ = {left, top, left + width, top + height};
-    return true;
-  }
-  return PlaceWindow(ScaleBounds(left, top, width, height, Dpi()));
+  kept_.bounds = {left, top, left + width, top + height};
+  return ApplyPlace(ScaleBounds(left, top, width, height, Dpi()));
 }
 
 bool TControl::PlaceWindow(const RECT& place) {
-  // A window not made yet keeps the place in design pixels until it is.
-  if (!HandleAllocated()) {
-    if (!deferred_) return false;
-    bounds_ = UnscaleRect(place, Dpi());
-    return true;
-  }
-  // Moving a window to where it is still costs the system a full move.
-  const RECT now = BoundsInParent(Window());
-  if (EqualRect(&now, &place)) return true;
-  return SetWindowPos(Window(), nullptr, place.left, place.top, place.right - place.left,
-                      place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  kept_.bounds = UnscaleRect(place, Dpi());
+  return ApplyPlace(place);
 }
 
-bool TControl::Visible() const noexcept {
-  if (!HandleAllocated()) return deferred_ && visible_;
-  return GetWindowLongW(Window(), GWL_STYLE) & WS_VISIBLE;
+bool TControl::ApplyPlace(const RECT& place) {
+  return Apply([&place](HWND window) {
+    // Moving a window to where it is still costs the system a full move.
+    const RECT now = BoundsInParent(window);
+    if (EqualRect(&now, &place)) return true;
+    return SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
+                        place.bottom - place.top,
+                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER) != 0;
+  });
 }
 
 bool TControl::SetVisible(bool visible) {
-  if (!HandleAllocated()) {
-    visible_ = visible;
-    return deferred_;
-  }
-  ShowWindow(Window(), visible ? SW_SHOWNA : SW_HIDE);
-  return true;
-}
-
-bool TControl::Enabled() const noexcept {
-  if (!HandleAllocated()) return deferred_ && enabled_;
-  return IsWindowEnabled(Window());
+  kept_.visible = visible;
+  return Apply([visible](HWND window) { ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE); });
 }
 
 bool TControl::SetEnabled(bool enabled) {
-  if (!HandleAllocated()) {
-    enabled_ = enabled;
-    return deferred_;
-  }
-  EnableWindow(Window(), enabled);
-  return true;
-}
-
-bool TControl::IsInTabList() const noexcept {
-  return InTabList();
+  kept_.enabled = enabled;
+  return Apply([enabled](HWND window) { EnableWindow(window, enabled); });
 }
 
 void TControl::SetHint(std::string hint) {
-  hint_ = std::move(hint);
-  HintChanged();
+  kept_.hint = std::move(hint);
+  ApplyHint();
 }
 
 void TControl::SetShowHint(bool show) {
-  showHint_ = show;
-  HintChanged();
+  kept_.showHint = show;
+  ApplyHint();
 }
 
-void TControl::HintChanged() {
+void TControl::ApplyHint() {
   if (!form_ || form_ == this) return;
   // A control that never had a tool-tip needs none removed: the form's
   // tool-tip window is made only once some control has a hint to show.
-  const bool shows = showHint_ && !hint_.empty();
-  if (!shows && !hintRegistered_) return;
-  hintRegistered_ = shows;
-  // A tool names its control's window: one not made yet gets its tool when
-  // it is, so that setting hints makes no windows.
-  if (HandleAllocated()) form_->UpdateHint(*this);
+  const bool shows = kept_.showHint && !kept_.hint.empty();
+  if (!shows && !hintShown_) return;
+  hintShown_ = shows;
+  Apply([this, shows](HWND) {
+    if (shows)
+      form_->ToolTips().Add(*this, kept_.hint);
+    else
+      form_->ToolTips().Remove(*this);
+  });
 }
 
-int TControl::TabOrder() const {
-  if (!Handle() || !InTabList()) return -1;
-  const std::vector<HWND> list = TabList(GetParent(Window()), KnownControls());
-  const auto found = std::find(list.begin(), list.end(), Window());
-  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+int TControl::TabOrder() const noexcept {
+  return form_ && form_ != this ? form_->ControlList().TabIndex(*this) : -1;
 }
 
 bool TControl::SetTabOrder(int order) {
-  if (!Handle() || !InTabList()) return false;
-  std::vector<HWND> list = TabList(GetParent(Window()), KnownControls());
-  const auto now = std::find(list.begin(), list.end(), Window());
-  const int current = now == list.end() ? -1 : static_cast<int>(now - list.begin());
-  std::erase(list, Window());
-  const int place = std::clamp(order, 0, static_cast<int>(list.size()));
-  // Already there: the list would come out as it is.
-  if (current == place) return true;
-  // The window goes right after the one that precedes it in the new order.
-  const HWND after = place == 0 ? HWND_TOP : list[static_cast<size_t>(place) - 1];
-  return SetWindowPos(Window(), after, 0, 0, 0, 0,
-                      SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  if (!form_ || form_ == this || !InTabList()) return false;
+  TControlList& list = form_->ControlList();
+  if (!list.MoveInTabList(*this, order)) return true;
+  // The window goes right after the sibling that now precedes it.
+  return Apply([&list, this](HWND window) {
+    const TControl* before = list.MadeSiblingBefore(*this);
+    return SetWindowPos(window, before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
+  });
 }
 
 bool TControl::TabStop() const noexcept {
-  if (!HandleAllocated()) {
-    if (!deferred_) return false;
-    return tabStop_ >= 0 ? tabStop_ == 1 : (CreateParams().style & WS_TABSTOP) != 0;
-  }
-  return GetWindowLongW(Window(), GWL_STYLE) & WS_TABSTOP;
+  if (!form_) return false;
+  return kept_.tabStop >= 0 ? kept_.tabStop == 1 : (CreateParams().style & WS_TABSTOP) != 0;
 }
 
 bool TControl::SetTabStop(bool tabStop) {
-  if (!HandleAllocated()) {
-    tabStop_ = tabStop ? 1 : 0;
-    return deferred_;
-  }
-  LONG style = GetWindowLongW(Window(), GWL_STYLE);
-  style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
-  SetWindowLongW(Window(), GWL_STYLE, style);
-  return true;
-}
-
-std::span<TControl* const> TControl::KnownControls() const noexcept {
-  if (!form_) return {};
-  return form_->controls_;
+  kept_.tabStop = tabStop ? 1 : 0;
+  return Apply([tabStop](HWND window) {
+    LONG style = GetWindowLongW(window, GWL_STYLE);
+    style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
+    SetWindowLongW(window, GWL_STYLE, style);
+  });
 }
 
 void TControl::SetParentFont(bool parentFont) {
-  parentFont_ = parentFont;
+  kept_.parentFont = parentFont;
   if (parentFont && parent_ && parent_ != this) {
     applyingParentFont_ = true;
     font_.Assign(parent_->Font());
@@ -330,22 +262,22 @@ void TControl::SetParentFont(bool parentFont) {
 }
 
 void TControl::SetColor(TColor color) {
-  color_ = color;
-  parentColor_ = false;
+  kept_.color = color;
+  kept_.parentColor = false;
   Invalidate();
 }
 
 TColor TControl::EffectiveColor() const noexcept {
   const TControl* control = this;
-  while (control->parentColor_ && control->parent_ && control->parent_ != control)
+  while (control->kept_.parentColor && control->parent_ && control->parent_ != control)
     control = control->parent_;
-  return control->color_;
+  return control->kept_.color;
 }
 
 HBRUSH TControl::BackgroundBrush() const {
-  if (parentColor_ && parent_ && parent_ != this) return parent_->BackgroundBrush();
-  if (!brush_ || brushColor_ != ColorToRGB(color_)) {
-    brushColor_ = ColorToRGB(color_);
+  if (kept_.parentColor && parent_ && parent_ != this) return parent_->BackgroundBrush();
+  if (!brush_ || brushColor_ != ColorToRGB(kept_.color)) {
+    brushColor_ = ColorToRGB(kept_.color);
     brush_.reset(CreateSolidBrush(brushColor_));
   }
   return brush_.get();
@@ -365,17 +297,16 @@ HBRUSH TControl::ColorBrush(HDC dc) {
 }
 
 void TControl::ApplyFont() {
-  if (HandleAllocated()) {
+  Apply([this](HWND window) {
     // Drawn again only when shown: a window not shown yet is drawn whole
     // when it is, and under Wine every redraw asked for costs a server call.
-    const HWND window = Window();
     SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()),
                  IsWindowVisible(window));
     FontChanged();
-  }
+  });
   if (!form_) return;
-  for (TControl* child : form_->controls_) {
-    if (child->parent_ == this && child != this && child->parentFont_) {
+  for (TControl* child : form_->ControlList().Items()) {
+    if (child->parent_ == this && child != this && child->kept_.parentFont) {
       child->applyingParentFont_ = true;
       child->font_.Assign(font_);
       child->applyingParentFont_ = false;
@@ -390,11 +321,11 @@ bool TControl::SetFocus() {
 }
 
 bool TControl::Focused() const noexcept {
-  return HandleAllocated() && GetFocus() == handle_.get();
+  return handle_ && GetFocus() == handle_.get();
 }
 
 void TControl::Invalidate() {
-  if (HandleAllocated()) InvalidateRect(handle_.get(), nullptr, TRUE);
+  Apply([](HWND window) { InvalidateRect(window, nullptr, TRUE); });
 }
 
 LRESULT TControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -427,15 +358,15 @@ LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_CLOSE:
     // A multi-line field posts this to its parent on Esc, as in a dialog;
     // it means the form, and a container must not be destroyed by it.
-    if (form_ && form_ != this && form_->Handle()) {
-      PostMessageW(form_->Handle(), WM_CLOSE, 0, 0);
+    if (form_ && form_ != this && form_->Window()) {
+      PostMessageW(form_->Window(), WM_CLOSE, 0, 0);
       return 0;
     }
     break;
   case WM_SETCURSOR:
-    if (cursor_ != crDefault && reinterpret_cast<HWND>(wParam) == Window() &&
+    if (kept_.cursor != crDefault && reinterpret_cast<HWND>(wParam) == Window() &&
         LOWORD(lParam) == HTCLIENT) {
-      ::SetCursor(LoadCursorW(nullptr, cursor_ == crHandPoint ? IDC_HAND : IDC_ARROW));
+      ::SetCursor(LoadCursorW(nullptr, kept_.cursor == crHandPoint ? IDC_HAND : IDC_ARROW));
       return TRUE;
     }
     break;

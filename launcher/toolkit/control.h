@@ -9,11 +9,13 @@
 //   };
 //   CreateControls(rows);
 //
-// A control's window is made when it is first needed: when its form is shown
-// or its handle is asked for. Until then the object keeps the control's
-// properties, and its getters and setters work on them. A form makes the
-// windows of all its controls at once, in the order of its rows, so that the
-// tab order is the rows' order.
+// The object always holds the control's properties; its window is made from
+// them when it is first needed (MakeWindow, or Handle for the whole form) and
+// follows every later change. A setter keeps the new value and passes that one
+// change on through Apply, which does nothing while there is no window, so a
+// property has one way in whether the window exists or not. No getter makes a
+// window. A form makes the windows of all its controls at once, in the order
+// of its list (the rows' order, as tab orders have moved them).
 //
 // Every message reaches the object through one dispatch point that catches
 // all exceptions and shows them in the standard error box.
@@ -22,9 +24,9 @@
 #include "toolkit/graphics.h"
 
 #include <functional>
-#include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 class TControl;
 class TForm;
@@ -46,17 +48,20 @@ public:
   TControl& operator=(const TControl&) = delete;
   virtual ~TControl();
 
-  // The window; asking for it makes the form's windows when they are not made
-  // yet. Null for a control that belongs to no form.
-  // A form's handle makes its controls' windows too.
+  // The window, made now with the rest of its form's when it is not made yet
+  // (the form's own first, then its controls' in the list's order); throws
+  // when the system refuses one. Null for a control that belongs to no form.
   HWND Handle() const;
-  bool HandleAllocated() const noexcept { return Window() != nullptr; }
-  // The window if it is made, without making it: the toolkit's own way in.
-  // A form's own window is the exception: it is made when first asked for.
-  HWND Window() const noexcept {
-    if (windowPending_) MakePendingWindow();
-    return handle_.get();
-  }
+  bool HandleAllocated() const noexcept { return handle_ != nullptr; }
+  // The window if it is made; never makes one.
+  HWND Window() const noexcept { return handle_.get(); }
+  // Makes this window alone from the kept properties, its parent's first;
+  // nothing when it exists. Throws when the system refuses it.
+  virtual void MakeWindow();
+  // Makes the control a child of `parent` (the form for a top-level row) and
+  // puts it on the form's list; its window follows when first needed. A
+  // form's CreateControls calls it for each row.
+  void Create(TForm& form, TControl& parent, const TControlRow& row);
   const std::string& Name() const noexcept { return name_; }
   int Id() const noexcept { return id_; }
   TControl* Parent() const noexcept { return parent_; }
@@ -67,13 +72,14 @@ public:
 
   // The DPI the control's window is shown at (its form's); the sizes and
   // places the control takes and gives stay in design pixels.
-  int Dpi() const noexcept;
+  virtual int Dpi() const noexcept;
 
+  // The window's text once it exists: the user may have typed another.
   std::string Caption() const;
   bool SetCaption(std::string_view caption);
 
-  int Left() const noexcept;
-  int Top() const noexcept;
+  int Left() const noexcept { return DesignBounds().left; }
+  int Top() const noexcept { return DesignBounds().top; }
   int Width() const noexcept;
   int Height() const noexcept;
   bool SetLeft(int left) { return SetBounds(left, Top(), Width(), Height()); }
@@ -84,41 +90,45 @@ public:
   // The window moved to bounds in its own pixels: for a control that lays
   // out its parts from their windows' sizes.
   bool PlaceWindow(const RECT& place);
+  // The bounds in design pixels, in the parent's client area.
+  virtual RECT DesignBounds() const noexcept { return kept_.bounds; }
 
-  bool Visible() const noexcept;
+  virtual bool Visible() const noexcept { return kept_.visible; }
   virtual bool SetVisible(bool visible);
-  bool Enabled() const noexcept;
+  virtual bool Enabled() const noexcept { return kept_.enabled; }
   virtual bool SetEnabled(bool enabled);
 
-  int Tag() const noexcept { return tag_; }
-  void SetTag(int tag) noexcept { tag_ = tag; }
+  int Tag() const noexcept { return kept_.tag; }
+  void SetTag(int tag) noexcept { kept_.tag = tag; }
 
   // The tool-tip text; an empty hint shows no tool-tip.
-  const std::string& Hint() const noexcept { return hint_; }
+  const std::string& Hint() const noexcept { return kept_.hint; }
   void SetHint(std::string hint);
-  bool ShowHint() const noexcept { return showHint_; }
+  bool ShowHint() const noexcept { return kept_.showHint; }
   void SetShowHint(bool show);
 
   // Position in the parent's tab list (the controls that can take the focus,
   // in the order Tab visits them). Assigning v removes the control from the
   // list and inserts it at index v, clamped to 0 .. count - 1; the keyboard
   // follows at once. -1 for a control outside any tab list.
-  int TabOrder() const;
+  int TabOrder() const noexcept;
   bool SetTabOrder(int order);
   bool TabStop() const noexcept;
   // Whether the control takes part in tab lists (labels and pictures do not).
-  bool IsInTabList() const noexcept;
+  bool IsInTabList() const noexcept { return InTabList(); }
   bool SetTabStop(bool tabStop);
 
-  TCursor Cursor() const noexcept { return cursor_; }
-  void SetCursor(TCursor cursor) noexcept { cursor_ = cursor; }
+  TCursor Cursor() const noexcept { return kept_.cursor; }
+  void SetCursor(TCursor cursor) noexcept { kept_.cursor = cursor; }
 
   // The control's font. While ParentFont is true it follows the form's font;
   // changing it makes ParentFont false.
   TFont& Font() noexcept { return font_; }
   const TFont& Font() const noexcept { return font_; }
-  bool ParentFont() const noexcept { return parentFont_; }
+  bool ParentFont() const noexcept { return kept_.parentFont; }
   void SetParentFont(bool parentFont);
+  // The font given to the window, and to the children that follow it.
+  void ApplyFont();
   // A text that must show whole on one line: from the form's font, the font
   // shrinks, a pixel of height at a time, until the text is no wider than
   // `room` design pixels. Any font of about the designed width then keeps the
@@ -129,16 +139,18 @@ public:
   void FitTextToScreenWidth(int screenRoom);
 
   // The background colour. While ParentColor is true the parent's is used.
-  TColor Color() const noexcept { return color_; }
+  TColor Color() const noexcept { return kept_.color; }
   void SetColor(TColor color);
-  bool ParentColor() const noexcept { return parentColor_; }
+  bool ParentColor() const noexcept { return kept_.parentColor; }
 
   bool SetFocus();
   bool Focused() const noexcept;
   void Invalidate();
 
 protected:
-  TControl();
+  TControl() : TControl(nullptr) {}
+  // A form is its own form.
+  explicit TControl(TForm* ownForm);
 
   struct TCreateParams {
     const wchar_t* className; // a system class, or the toolkit's own (ownClass)
@@ -147,10 +159,25 @@ protected:
     bool ownClass; // registered by the toolkit, drawn by the object
   };
   virtual TCreateParams CreateParams() const = 0;
-  // Runs after the window exists and has its font: sub-windows, settings.
+  // Runs after the window exists and has its font: sub-windows, and the
+  // kind's own kept properties given to the window.
   virtual void CreateWnd() {}
   // Whether Tab can reach the control (labels and pictures are not listed).
   virtual bool InTabList() const noexcept { return true; }
+
+  // The one way a change of a kept property reaches the window: `change`
+  // runs on the window when it exists. Without one the value waits for
+  // MakeWindow; true then when a window is to come (the control is on a form).
+  template <class Change> bool Apply(Change&& change) const {
+    const HWND window = handle_.get();
+    if (!window) return form_ != nullptr;
+    if constexpr (std::is_void_v<std::invoke_result_t<Change, HWND>>) {
+      change(window);
+      return true;
+    } else {
+      return static_cast<bool>(change(window));
+    }
+  }
 
   // Every message of the control's window. Overrides handle theirs and pass
   // the rest to TControl::WndProc, which reflects notifications to the child
@@ -160,6 +187,11 @@ protected:
   // WM_NOTIFY, WM_CTLCOLOR*, WM_HSCROLL, WM_VSCROLL, WM_DRAWITEM). True when
   // handled, with the result to return.
   virtual bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
+  // Hands a notification the parent received to `child`.
+  static bool Reflect(TControl& child, UINT message, WPARAM wParam, LPARAM lParam,
+                      LRESULT& result) {
+    return child.Reflected(message, wParam, lParam, result);
+  }
   // The window class's or the system control's own handling.
   LRESULT DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam);
 
@@ -171,56 +203,49 @@ protected:
   LRESULT EraseBackground(HDC dc);
   // The colour drawn behind the control: its own, or its parent's.
   TColor EffectiveColor() const noexcept;
-  void ApplyFont();
   virtual void FontChanged();
 
-  // Makes the control a child of `parent` (the form for a top-level row); its
-  // window follows when first needed.
-  void Create(TForm& form, TControl& parent, const TControlRow& row);
   void CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
                       DWORD exStyle, HWND owner, const RECT& outer);
   void SetName(std::string name) { name_ = std::move(name); }
-  RECT DesignBounds() const noexcept;
 
 private:
-  friend class TForm;
+  // The system's callbacks bind and reach the object only through it.
   friend struct TDispatch;
 
-  // The one place a child control's window is made, from the properties the
-  // object holds.
-  void MakeWindow();
-  // A form's window whose making waits for its first use (see TForm).
-  void MakePendingWindow() const noexcept;
   void Bind(HWND window) noexcept;
   void Unbind() noexcept;
-  void HintChanged();
-  // The controls of the form, which the tab list is made of.
-  std::span<TControl* const> KnownControls() const noexcept;
+  void ApplyHint();
+  // The window moved to `place`, in its pixels.
+  bool ApplyPlace(const RECT& place);
+  // Stacks a window made after a sibling that follows it in the form's list
+  // at its place among the siblings.
+  void TakeStackPlace();
 
   TWindowHandle handle_;
-  bool deferred_ = false;      // created in a form, window not made yet
-  bool windowPending_ = false; // a form whose own window is not made yet
   bool subclassed_ = false;
-  // The properties the window holds once made.
-  std::string caption_;
-  RECT bounds_{};
-  bool visible_ = true;
-  bool enabled_ = true;
-  int tabStop_ = -1; // -1: as the control's kind has it
+  // The properties, window or not; the window is made from them.
+  struct TKept {
+    std::string caption;
+    RECT bounds{}; // design pixels, in the parent's client area
+    bool visible = true;
+    bool enabled = true;
+    int tabStop = -1; // -1: as the control's kind has it
+    int tag = 0;
+    std::string hint;
+    bool showHint = true;
+    TCursor cursor = crDefault;
+    TColor color = clBtnFace;
+    bool parentColor = true;
+    bool parentFont = true;
+  } kept_;
+  TFont font_;
+  bool hintShown_ = false; // has a hint to show: a tool once the window is made
+  bool applyingParentFont_ = false;
   std::string name_;
   int id_ = 0;
   TControl* parent_ = nullptr;
   TForm* form_ = nullptr;
-  int tag_ = 0;
-  std::string hint_;
-  bool showHint_ = true;
-  bool hintRegistered_ = false; // has a hint to show: a tool once the window is made
-  TCursor cursor_ = crDefault;
-  TFont font_;
-  bool parentFont_ = true;
-  bool applyingParentFont_ = false;
-  TColor color_ = clBtnFace;
-  bool parentColor_ = true;
   mutable TBrushHandle brush_;
   mutable TColor brushColor_ = 0;
 };

@@ -18,22 +18,24 @@ bool IsPushButton(HWND window) {
 void TForm::Command(int id, int code, HWND control) {
   if (TControl* child = FromHandle(control)) {
     LRESULT result = 0;
-    child->Reflected(WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control), result);
+    Reflect(*child, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control), result);
     return;
   }
   // From the keyboard, through the dialog manager: Esc, Enter, access keys.
   if (id == IDCANCEL) {
-    if (cancelButton_ && cancelButton_->Enabled())
-      cancelButton_->Click();
+    TButton* cancel = dialogButtons_.Cancel();
+    if (cancel && cancel->Enabled())
+      cancel->Click();
     else if (modal_)
       Close();
     return;
   }
-  TControl* target = id == IDOK && defaultButton_ ? defaultButton_ : ControlById(id);
+  TButton* standing = dialogButtons_.Default();
+  TControl* target = id == IDOK && standing ? standing : ControlById(id);
   if (target && target->Window() && target->Enabled()) {
     LRESULT result = 0;
-    target->Reflected(WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
-                      reinterpret_cast<LPARAM>(target->Window()), result);
+    Reflect(*target, WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
+            reinterpret_cast<LPARAM>(target->Window()), result);
   }
 }
 
@@ -42,8 +44,8 @@ LRESULT TForm::DefaultButtonId() const {
   const HWND focus = GetFocus();
   if (focus && IsChild(Window(), focus) && IsPushButton(focus))
     return MAKELRESULT(GetDlgCtrlID(focus), DC_HASDEFID);
-  if (defaultButton_ && defaultButton_->Window())
-    return MAKELRESULT(defaultButton_->Id(), DC_HASDEFID);
+  if (const TButton* standing = dialogButtons_.Default(); standing && standing->Window())
+    return MAKELRESULT(standing->Id(), DC_HASDEFID);
   return 0;
 }
 

@@ -12,26 +12,22 @@ TControl::TCreateParams TEdit::CreateParams() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-  if (!Handle() || Text() == text) return;
+  if (!Form() || Text() == text) return;
   // The program's change is reported once, here, not again by the control.
   settingText_ = true;
-  const BOOL done = SetWindowTextW(Handle(), Widen(text).c_str());
+  const bool done = SetCaption(text);
   settingText_ = false;
   if (done && OnChange) OnChange();
 }
 
-bool TEdit::ReadOnly() const noexcept {
-  return readOnly_; // the window, once made, follows it
-}
-
 bool TEdit::SetReadOnly(bool readOnly) {
-  // Kept until the window is made, like the other properties.
   readOnly_ = readOnly;
-  return !Window() || SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
+  return Apply(
+      [readOnly](HWND window) { return SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
 }
 
 void TEdit::SelectAll() {
-  if (Handle()) SendMessageW(Handle(), EM_SETSEL, 0, -1);
+  Apply([](HWND window) { SendMessageW(window, EM_SETSEL, 0, -1); });
 }
 
 bool TEdit::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

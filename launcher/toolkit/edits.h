@@ -21,7 +21,8 @@ public:
 
   std::string Text() const { return Caption(); }
   void SetText(std::string_view text);
-  bool ReadOnly() const noexcept;
+  // Kept like the other properties; the window's style follows it.
+  bool ReadOnly() const noexcept { return readOnly_; }
   bool SetReadOnly(bool readOnly);
   void SelectAll();
 
@@ -50,7 +51,8 @@ public:
   void SetRange(int min, int max);
   void SetMin(int min) { SetRange(min, max_); }
   void SetMax(int max) { SetRange(min_, max); }
-  int Position() const;
+  // The window's once made: the steps and the field's text move it.
+  int Position() const noexcept;
   void SetPosition(int position);
 
 protected:
@@ -59,7 +61,7 @@ protected:
 
 private:
   TEdit* edit_ = nullptr;
-  std::optional<int> position_;
+  std::optional<int> position_; // set by the program; given to the window when made
   int min_ = 0;
   int max_ = 100;
 };
@@ -73,7 +75,7 @@ public:
   std::string Text() const { return Caption(); }
   // Lines may end in CR LF, LF or CR; the memo shows each as a line.
   void SetText(std::string_view text);
-  bool ReadOnly() const noexcept;
+  bool ReadOnly() const noexcept { return readOnly_; }
   bool SetReadOnly(bool readOnly);
 
 protected:

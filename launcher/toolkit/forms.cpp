@@ -45,7 +45,6 @@ RECT OuterRect(HWND window, int clientWidth, int clientHeight, int dpi) {
 }
 
 bool ResizeClient(HWND window, int width, int height, int dpi) {
-  if (!window) return false;
   // Under Wine every move of a top-level window reaches the X server, even
   // one that changes nothing.
   RECT client{};
@@ -64,7 +63,7 @@ constexpr LONG kLargestSide = 32767;
 } // namespace
 
 TForm::TForm(const TFormDesign& design)
-    : borderStyle_(design.borderStyle), position_(design.position),
+    : TControl(this), borderStyle_(design.borderStyle), position_(design.position),
       minimizeBox_(design.minimizeBox) {
   dpi_ = SystemDpi();
   TFont& font = Font();
@@ -78,7 +77,6 @@ TForm::TForm(const TFormDesign& design)
   font.SetItalic(design.font.italic);
   SetColor(design.color);
   SetName(design.className ? design.className : "");
-  form_ = this;
 
   Application.AddForm(*this);
   pending_.style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
@@ -90,17 +88,16 @@ TForm::TForm(const TFormDesign& design)
   pending_.clientHeight = design.clientHeight;
   pending_.left = design.left;
   pending_.top = design.top;
-  caption_ = design.caption ? design.caption : "";
+  SetCaption(design.caption ? design.caption : "");
   if (pending_.owner) {
     // A form another one owns (a dialog) is made hidden and often shown late
     // or never: under Wine a top-level window costs milliseconds to make, so
-    // its window waits until it is first asked for, at the latest until the
+    // its window waits until it is first needed, at the latest until the
     // message loop is idle.
-    windowPending_ = true;
     Application.WindowDeferred();
   } else {
     try {
-      MakeFormWindow();
+      MakeWindow();
     } catch (...) {
       Application.RemoveForm(*this);
       throw;
@@ -110,77 +107,60 @@ TForm::TForm(const TFormDesign& design)
   icon_.OnChange = [this] { ShowIcon(); };
 }
 
-void TForm::MakeFormWindow() {
-  windowPending_ = false;
+void TForm::MakeWindow() {
+  if (Window()) return;
   // The owner may have closed meanwhile.
   const HWND owner = IsWindow(pending_.owner) ? pending_.owner : nullptr;
   RECT outer = OuterRect(pending_.clientWidth, pending_.clientHeight, pending_.style,
                          pending_.exStyle, dpi_);
   OffsetRect(&outer, ScaleToDpi(pending_.left, dpi_) - outer.left,
              ScaleToDpi(pending_.top, dpi_) - outer.top);
-  const std::string caption = std::move(caption_);
-  caption_ = std::string();
-  CreateTopLevel(Widen(Name()).c_str(), caption, pending_.style, pending_.exStyle, owner, outer);
-  // The system clamps a framed window's first size to its tracking limits
-  // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
-  // WM_NCCREATE), so a designed size beyond them is applied once more.
+  CreateTopLevel(Widen(Name()).c_str(), Caption(), pending_.style, pending_.exStyle, owner, outer);
   // A per-monitor aware window may open on a monitor of another DPI.
   if (const int dpi = WindowDpi(Window()); dpi != dpi_) {
     dpi_ = dpi;
     Font().SetDpi(dpi_);
-    for (TControl* control : controls_)
-      control->font_.SetDpi(dpi_);
+    for (TControl* control : controls_.Items())
+      control->Font().SetDpi(dpi_);
   }
+  // The system clamps a framed window's first size to its tracking limits
+  // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
+  // WM_NCCREATE), so a designed size beyond them is applied once more.
   ResizeClient(Window(), pending_.clientWidth, pending_.clientHeight, dpi_);
-}
-
-void TControl::MakePendingWindow() const noexcept {
-  // Only a form is ever pending.
-  auto& form = static_cast<TForm&>(const_cast<TControl&>(*this));
-  try {
-    form.MakeFormWindow();
-  } catch (...) {
-    // Left without a window, as a form whose making failed; its first real
-    // use reports that (ShowModal, Show).
-    form.windowPending_ = false;
-  }
 }
 
 TForm::~TForm() {
   Application.RemoveForm(*this);
-  toolTip_.reset();
 }
 
 TControl::TCreateParams TForm::CreateParams() const {
   return {nullptr, 0, 0, true};
 }
 
-int TForm::NextFreeId() {
-  while (ControlById(nextId_))
-    ++nextId_;
-  return nextId_++;
-}
-
 void TForm::CreateControls(std::span<const TControlRow> rows) {
   for (const TControlRow& row : rows) {
     TControl& parent = row.parent ? *row.parent : *this;
     row.control.Create(*this, parent, row);
+    // A control added to a form whose windows exist gets its own at once.
+    if (controlsMade_) row.control.MakeWindow();
   }
 }
 
 void TForm::MakeControlWindows() {
   if (controlsMade_) return;
+  MakeWindow();
   controlsMade_ = true;
   // By index: a control's window may add controls of its own.
-  for (std::size_t i = 0; i < controls_.size(); ++i)
-    controls_[i]->MakeWindow();
+  for (std::size_t i = 0; i < controls_.Items().size(); ++i)
+    controls_.Items()[i]->MakeWindow();
   ShowIcon();
 }
 
 bool TForm::MakeNextControlWindow() {
   if (controlsMade_) return false;
-  for (TControl* control : controls_) {
-    if (control->deferred_) {
+  MakeWindow();
+  for (TControl* control : controls_.Items()) {
+    if (!control->HandleAllocated()) {
       control->MakeWindow();
       return true;
     }
@@ -190,32 +170,21 @@ bool TForm::MakeNextControlWindow() {
   return false;
 }
 
-TControl* TForm::ControlById(int id) const noexcept {
-  const auto found =
-      std::find_if(controls_.begin(), controls_.end(), [id](TControl* c) { return c->Id() == id; });
-  return found == controls_.end() ? nullptr : *found;
-}
-
-void TForm::RemoveControl(TControl& control) noexcept {
-  std::erase(controls_, &control);
-  if (defaultButton_ == &control) defaultButton_ = nullptr;
-  if (cancelButton_ == &control) cancelButton_ = nullptr;
-  RemoveHint(control);
-}
-
 void TForm::FontChanged() {
   Invalidate();
 }
 
 int TForm::ClientWidth() const noexcept {
+  if (!Window()) return pending_.clientWidth;
   RECT rect{};
-  if (Window()) GetClientRect(Window(), &rect);
+  GetClientRect(Window(), &rect);
   return UnscaleFromDpi(rect.right, dpi_);
 }
 
 int TForm::ClientHeight() const noexcept {
+  if (!Window()) return pending_.clientHeight;
   RECT rect{};
-  if (Window()) GetClientRect(Window(), &rect);
+  GetClientRect(Window(), &rect);
   return UnscaleFromDpi(rect.bottom, dpi_);
 }
 
@@ -228,7 +197,30 @@ bool TForm::SetClientHeight(int height) {
 }
 
 bool TForm::SetClientSize(int width, int height) {
-  return ResizeClient(Window(), width, height, dpi_);
+  pending_.clientWidth = width;
+  pending_.clientHeight = height;
+  return Apply([&](HWND window) { return ResizeClient(window, width, height, dpi_); });
+}
+
+RECT TForm::DesignBounds() const noexcept {
+  if (!Window()) {
+    RECT outer = OuterRect(pending_.clientWidth, pending_.clientHeight, pending_.style,
+                           pending_.exStyle, dpi_);
+    OffsetRect(&outer, ScaleToDpi(pending_.left, dpi_) - outer.left,
+               ScaleToDpi(pending_.top, dpi_) - outer.top);
+    return UnscaleRect(outer, dpi_);
+  }
+  RECT outer{};
+  GetWindowRect(Window(), &outer);
+  return UnscaleRect(outer, dpi_);
+}
+
+bool TForm::Visible() const noexcept {
+  return Window() && (GetWindowLongW(Window(), GWL_STYLE) & WS_VISIBLE);
+}
+
+bool TForm::Enabled() const noexcept {
+  return Window() ? IsWindowEnabled(Window()) != FALSE : TControl::Enabled();
 }
 
 void TForm::DpiChanged(int dpi, const RECT& suggested) {
@@ -237,8 +229,8 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
   // at the new one, so the design sizes survive any number of moves.
   const int width = ClientWidth(), height = ClientHeight();
   std::vector<RECT> bounds;
-  bounds.reserve(controls_.size());
-  for (const TControl* control : controls_)
+  bounds.reserve(controls_.Items().size());
+  for (const TControl* control : controls_.Items())
     bounds.push_back(control->DesignBounds());
   dpi_ = dpi;
   const RECT outer = OuterRect(Window(), width, height, dpi_);
@@ -254,8 +246,8 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
     SetWindowPos(Window(), nullptr, 0, 0, outer.right - outer.left + dx,
                  outer.bottom - outer.top + dy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-  for (std::size_t i = 0; i < controls_.size(); ++i) {
-    TControl& control = *controls_[i];
+  for (std::size_t i = 0; i < controls_.Items().size(); ++i) {
+    TControl& control = *controls_.Items()[i];
     const RECT& design = bounds[i];
     // Through SetBounds, so that a control lays out its parts again.
     control.SetBounds(design.left, design.top, design.right - design.left,
@@ -264,11 +256,11 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
   // Every font is made again at the new DPI; a control that follows its
   // parent's font gets it from the parent.
   Font().SetDpi(dpi_);
-  for (TControl* control : controls_)
-    control->font_.SetDpi(dpi_);
+  for (TControl* control : controls_.Items())
+    control->Font().SetDpi(dpi_);
   ApplyFont();
-  for (TControl* control : controls_)
-    if (!control->parentFont_) control->ApplyFont();
+  for (TControl* control : controls_.Items())
+    if (!control->ParentFont()) control->ApplyFont();
   ShowIcon();
   Invalidate();
 }
@@ -276,45 +268,58 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
 bool TForm::SetBorderStyle(TFormBorderStyle style) {
   if (style == borderStyle_) return true;
   borderStyle_ = style;
-  const HWND window = Window();
-  if (!window) return false;
-  RECT outer{};
-  GetWindowRect(window, &outer);
-  const DWORD oldStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
-  const DWORD oldExStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
-  SetWindowLongW(window, GWL_STYLE,
-                 static_cast<LONG>((oldStyle & ~kFrameStyles) | FrameStyle(style, minimizeBox_)));
-  SetWindowLongW(window, GWL_EXSTYLE,
-                 static_cast<LONG>((oldExStyle & ~kFrameExStyles) | FrameExStyle(style)));
   // The new frame inside the same outer rectangle: the client area changes.
-  return SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
-                      outer.bottom - outer.top,
-                      SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  const DWORD oldStyle = pending_.style, oldExStyle = pending_.exStyle;
+  pending_.style = (oldStyle & ~kFrameStyles) | FrameStyle(style, minimizeBox_);
+  pending_.exStyle = (oldExStyle & ~kFrameExStyles) | FrameExStyle(style);
+  const RECT before = FrameAround({}, oldStyle, oldExStyle, dpi_);
+  const RECT after = FrameAround({}, pending_.style, pending_.exStyle, dpi_);
+  const auto keepOuter = [this](int& side, LONG frameBefore, LONG frameAfter) {
+    side = std::max(0, UnscaleFromDpi(ScaleToDpi(side, dpi_) + frameBefore - frameAfter, dpi_));
+  };
+  keepOuter(pending_.clientWidth, before.right - before.left, after.right - after.left);
+  keepOuter(pending_.clientHeight, before.bottom - before.top, after.bottom - after.top);
+  return Apply([style, this](HWND window) {
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const DWORD windowStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
+    const DWORD windowExStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_EXSTYLE));
+    SetWindowLongW(
+        window, GWL_STYLE,
+        static_cast<LONG>((windowStyle & ~kFrameStyles) | FrameStyle(style, minimizeBox_)));
+    SetWindowLongW(window, GWL_EXSTYLE,
+                   static_cast<LONG>((windowExStyle & ~kFrameExStyles) | FrameExStyle(style)));
+    return SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
+                        outer.bottom - outer.top,
+                        SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  });
 }
 
 void TForm::ShowIcon() {
   // Given to the window with its controls: under Wine every icon given to a
   // window is converted for the X server at once, a few milliseconds each,
   // and at start-up it would be paid for every hidden dialog.
-  if (!controlsMade_ || !Window()) return;
-  const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
-  HICON big = icon, small = icon;
-  if (dpi_ != kDesignDpi && icon) {
-    // The sizes this DPI asks for, taken from the icon's own images where
-    // it has them, else scaled by the system.
-    const auto sized = [icon, this](int cx, int cy) {
-      const int width = SystemMetricAt(cx, dpi_), height = SystemMetricAt(cy, dpi_);
-      HANDLE copy = CopyImage(icon, IMAGE_ICON, width, height, LR_COPYFROMRESOURCE);
-      if (!copy) copy = CopyImage(icon, IMAGE_ICON, width, height, 0);
-      return TIconHandle(static_cast<HICON>(copy));
-    };
-    bigIcon_ = sized(SM_CXICON, SM_CYICON);
-    smallIcon_ = sized(SM_CXSMICON, SM_CYSMICON);
-    if (bigIcon_) big = bigIcon_.get();
-    if (smallIcon_) small = smallIcon_.get();
-  }
-  SendMessageW(Window(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
-  SendMessageW(Window(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  if (!controlsMade_) return;
+  Apply([this](HWND window) {
+    const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
+    HICON big = icon, small = icon;
+    if (dpi_ != kDesignDpi && icon) {
+      // The sizes this DPI asks for, taken from the icon's own images where
+      // it has them, else scaled by the system.
+      const auto sized = [icon, this](int cx, int cy) {
+        const int width = SystemMetricAt(cx, dpi_), height = SystemMetricAt(cy, dpi_);
+        HANDLE copy = CopyImage(icon, IMAGE_ICON, width, height, LR_COPYFROMRESOURCE);
+        if (!copy) copy = CopyImage(icon, IMAGE_ICON, width, height, 0);
+        return TIconHandle(static_cast<HICON>(copy));
+      };
+      bigIcon_ = sized(SM_CXICON, SM_CYICON);
+      smallIcon_ = sized(SM_CXSMICON, SM_CYSMICON);
+      if (bigIcon_) big = bigIcon_.get();
+      if (smallIcon_) small = smallIcon_.get();
+    }
+    SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+    SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+  });
 }
 
 TCanvas& TForm::Canvas() {
@@ -337,9 +342,9 @@ void TForm::PlaceOnScreen() {
 }
 
 bool TForm::SetVisible(bool visible) {
-  if (!Window()) return false;
   if (visible == Visible()) return true;
   if (visible) {
+    // The form's window first, then its controls'.
     MakeControlWindows();
     if (OnShow) OnShow();
     PlaceOnScreen();
@@ -463,7 +468,7 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     break;
   case WM_NCDESTROY:
     // The system destroys owned windows (the tool-tips) with the form.
-    toolTip_.release();
+    toolTips_.Release();
     break;
   default:
     break;

@@ -11,7 +11,10 @@
 #pragma once
 
 #include "toolkit/control.h"
+#include "toolkit/controllist.h"
+#include "toolkit/dialogbuttons.h"
 #include "toolkit/menus.h"
+#include "toolkit/tooltips.h"
 
 #include <exception>
 #include <functional>
@@ -67,13 +70,36 @@ public:
   std::function<void(TCloseAction&)> OnClose;
 
   // A set size is taken exactly, with or without a frame: also narrower than
-  // the caption's buttons or larger than the screen.
+  // the caption's buttons or larger than the screen. Kept until the window
+  // is made; then the window's own.
   int ClientWidth() const noexcept;
   int ClientHeight() const noexcept;
   bool SetClientWidth(int width);
   bool SetClientHeight(int height);
   // Both in one move of the window.
   bool SetClientSize(int width, int height);
+
+  int Dpi() const noexcept override { return dpi_; }
+  // The window's outer bounds: the system places a top-level window too
+  // (centring, a move to a monitor of another DPI).
+  RECT DesignBounds() const noexcept override;
+  // Read from the window once made: the system shows, hides and disables a
+  // top-level window too (a message box disables its owner).
+  bool Visible() const noexcept override;
+  bool Enabled() const noexcept override;
+
+  // Makes the form's own window now if it is not made yet; an owned form's
+  // waits until it is first needed, at the latest until the message loop is
+  // idle. Its controls' windows follow in MakeControlWindows.
+  void MakeWindow() override;
+  // Makes the form's window and those of all its controls not made yet, in
+  // the list's order, so that the windows are stacked in tab order.
+  void MakeControlWindows();
+  // Makes the first control window not made yet (the form's own before it
+  // when needed): the idle loop's step; false when all are made.
+  bool MakeNextControlWindow();
+  // Gives the window the form's icon, or the application's while it has none.
+  void ShowIcon();
 
   // A change rebuilds the frame and keeps the window's outer size, so the
   // client area grows or shrinks; setting the current style does nothing.
@@ -119,12 +145,19 @@ public:
   void DoDestroy() noexcept;
 
   // The control with this ID anywhere on the form, or null.
-  TControl* ControlById(int id) const noexcept;
-  const std::vector<TControl*>& Controls() const noexcept { return controls_; }
+  TControl* ControlById(int id) const noexcept { return controls_.FindById(id); }
+  const std::vector<TControl*>& Controls() const noexcept { return controls_.Items(); }
+  // The form's controls in the order of their windows; the controls join
+  // and leave it themselves.
+  TControlList& ControlList() noexcept { return controls_; }
+  const TControlList& ControlList() const noexcept { return controls_; }
 
   // The buttons that Enter and Esc press (TButton::SetDefault, SetCancel).
-  TButton* DefaultButton() const noexcept { return defaultButton_; }
-  TButton* CancelButton() const noexcept { return cancelButton_; }
+  TButton* DefaultButton() const noexcept { return dialogButtons_.Default(); }
+  TButton* CancelButton() const noexcept { return dialogButtons_.Cancel(); }
+  TDialogButtons& DialogButtons() noexcept { return dialogButtons_; }
+  // The tool-tips of the controls' hints.
+  TToolTips& ToolTips() noexcept { return toolTips_; }
 
 protected:
   void CreateControls(std::span<const TControlRow> rows);
@@ -134,13 +167,6 @@ protected:
   void FontChanged() override;
 
 private:
-  friend class TApplication;
-  friend class TControl;
-  friend class TButton;
-
-  // tooltips.cpp
-  void UpdateHint(TControl& control);
-  void RemoveHint(TControl& control) noexcept;
   // dialogkeys.cpp: the dialog manager's commands, the button Enter presses
   // (DM_GETDEFID), and the focus saved on deactivation and given back on
   // activation (true when given).
@@ -148,14 +174,6 @@ private:
   LRESULT DefaultButtonId() const;
   bool KeepFocus(bool activated);
 
-  void RemoveControl(TControl& control) noexcept;
-  // Makes the form's own window from what `pending_` holds.
-  void MakeFormWindow();
-  // Makes the windows of the controls that have none yet, in the rows' order.
-  void MakeControlWindows();
-  // Makes the first control window not made yet; false when all are made.
-  bool MakeNextControlWindow();
-  void ShowIcon();
   // WM_DPICHANGED: the window and its controls laid out again at `dpi`, the
   // window placed at the system's suggested rectangle.
   void DpiChanged(int dpi, const RECT& suggested);
@@ -164,9 +182,8 @@ private:
   void Paint();
   void PlaceOnScreen();
   void ContextMenu(LPARAM lParam);
-  int NextFreeId();
 
-  // What the form's own window is made from.
+  // What the form's own window is made from, and its kept size and place.
   struct TPendingWindow {
     DWORD style = 0;
     DWORD exStyle = 0;
@@ -186,12 +203,10 @@ private:
   TIconHandle bigIcon_, smallIcon_; // icon_ at the sizes of a DPI other than 96
   TPopupMenu* popupMenu_ = nullptr;
   std::optional<TCanvas> canvas_;
-  std::vector<TControl*> controls_;
+  TControlList controls_;
   bool controlsMade_ = false;
-  TButton* defaultButton_ = nullptr;
-  TButton* cancelButton_ = nullptr;
-  TWindowHandle toolTip_;
+  TDialogButtons dialogButtons_;
+  TToolTips toolTips_{*this};
   HWND lastFocus_ = nullptr;
-  int nextId_ = 0x4000;
   int dpi_ = 96; // the DPI of the form's monitor
 };

@@ -40,15 +40,10 @@ void TMemo::SetText(std::string_view text) {
   SetCaption(WithCrLf(text));
 }
 
-bool TMemo::ReadOnly() const noexcept {
-  return readOnly_; // the window, once made, follows it
-}
-
 bool TMemo::SetReadOnly(bool readOnly) {
-  // Kept until the window is made: asking for the window would make the
-  // whole form's.
   readOnly_ = readOnly;
-  return !Window() || SendMessageW(Window(), EM_SETREADONLY, readOnly, 0);
+  return Apply(
+      [readOnly](HWND window) { return SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
 }
 
 bool TMemo::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

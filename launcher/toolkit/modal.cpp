@@ -8,7 +8,7 @@
 #include <vector>
 
 TModalResult TForm::ShowModal() {
-  if (!Window()) throw EToolkitError("ShowModal: the form has no window");
+  MakeWindow();
   if (modal_ || Visible()) throw EToolkitError("ShowModal: the form is already shown");
   const HWND owner = Application.ActiveWindow();
   if (owner && owner != Window())

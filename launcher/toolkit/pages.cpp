@@ -31,9 +31,10 @@ int TPageControl::ActivePageIndex() const noexcept {
 
 RECT TPageControl::DisplayRect() const {
   RECT rect{};
-  if (!Handle()) return rect;
-  GetClientRect(Handle(), &rect);
-  TabCtrl_AdjustRect(Handle(), FALSE, &rect);
+  Apply([&rect](HWND window) {
+    GetClientRect(window, &rect);
+    TabCtrl_AdjustRect(window, FALSE, &rect);
+  });
   return rect;
 }
 
@@ -55,7 +56,7 @@ void TPageControl::AddPage(TTabSheet& page) {
   item.mask = TCIF_TEXT;
   item.pszText = const_cast<wchar_t*>(text.c_str());
   const int index = PageCount();
-  if (TabCtrl_InsertItem(Handle(), index, &item) != index)
+  if (TabCtrl_InsertItem(Window(), index, &item) != index)
     ThrowLastError("TCM_INSERTITEM " + page.Name());
   pages_.push_back(&page);
   page.pageControl_ = this;
@@ -71,7 +72,7 @@ void TPageControl::RemovePage(TTabSheet& page) noexcept {
   const int index = IndexOf(page);
   if (index < 0) return;
   pages_.erase(pages_.begin() + index);
-  if (HandleAllocated()) TabCtrl_DeleteItem(Window(), index);
+  Apply([index](HWND window) { TabCtrl_DeleteItem(window, index); });
   if (active_ == &page) {
     active_ = nullptr;
     if (!pages_.empty()) SetActivePage(*pages_[std::min<std::size_t>(index, pages_.size() - 1)]);
@@ -81,11 +82,12 @@ void TPageControl::RemovePage(TTabSheet& page) noexcept {
 bool TPageControl::SetActivePage(TTabSheet& page) {
   const int index = IndexOf(page);
   if (index < 0) return false;
-  TabCtrl_SetCurSel(Handle(), index);
+  // Only a page whose window is made is in the control.
+  TabCtrl_SetCurSel(Window(), index);
   if (active_ == &page) return true;
   // Show the new page before hiding the old one, so no moment shows neither.
   page.SetVisible(true);
-  BringWindowToTop(page.Handle());
+  BringWindowToTop(page.Window());
   if (active_) active_->SetVisible(false);
   active_ = &page;
   return true;
@@ -93,7 +95,7 @@ bool TPageControl::SetActivePage(TTabSheet& page) {
 
 bool TPageControl::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == TCN_SELCHANGE) {
-    const int index = TabCtrl_GetCurSel(Handle());
+    const int index = TabCtrl_GetCurSel(Window());
     if (index >= 0 && index < PageCount()) {
       SetActivePage(*pages_[static_cast<std::size_t>(index)]);
       if (OnChange) OnChange();
@@ -128,17 +130,19 @@ void TTabSheet::SetClientControl(TControl& control) {
 }
 
 void TTabSheet::FillClient() {
-  if (!client_ || !HandleAllocated()) return;
-  RECT rect{};
-  GetClientRect(Handle(), &rect);
-  client_->PlaceWindow(rect);
+  if (!client_) return;
+  Apply([this](HWND window) {
+    RECT rect{};
+    GetClientRect(window, &rect);
+    client_->PlaceWindow(rect);
+  });
 }
 
 LRESULT TTabSheet::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
   case WM_ERASEBKGND: {
     RECT rect{};
-    GetClientRect(Handle(), &rect);
+    GetClientRect(Window(), &rect);
     FillRect(reinterpret_cast<HDC>(wParam), &rect, BackgroundBrush());
     return TRUE;
   }

@@ -37,41 +37,46 @@ void TRadioGroup::SetColumns(int columns) {
 
 void TRadioGroup::BuildButtons() {
   buttons_.clear();
-  if (!HandleAllocated()) return; // the window's making builds them
-  const HFONT font = Font().Handle();
-  for (size_t i = 0; i < items_.size(); ++i) {
-    const std::wstring caption = Widen(items_[i]);
-    // The first button opens the group: Tab reaches it, the arrows move on.
-    const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON |
-                        (i == 0 ? WS_GROUP | WS_TABSTOP : 0) | (Enabled() ? 0 : WS_DISABLED);
-    TWindowHandle button(CreateWindowExW(0, L"BUTTON", caption.c_str(), style, 0, 0, 0, 0, Window(),
-                                         reinterpret_cast<HMENU>(i + 1), GetModuleHandleW(nullptr),
-                                         nullptr));
-    if (!button) ThrowLastError("CreateWindowEx " + Name());
-    SendMessageW(button.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-    buttons_.push_back(std::move(button));
-  }
-  Arrange();
-  ShowSelection();
+  // The window's making builds them.
+  Apply([this](HWND window) {
+    const HFONT font = Font().Handle();
+    for (size_t i = 0; i < items_.size(); ++i) {
+      const std::wstring caption = Widen(items_[i]);
+      // The first button opens the group: Tab reaches it, the arrows move on.
+      const DWORD style = WS_CHILD | WS_VISIBLE | BS_AUTORADIOBUTTON |
+                          (i == 0 ? WS_GROUP | WS_TABSTOP : 0) | (Enabled() ? 0 : WS_DISABLED);
+      TWindowHandle button(CreateWindowExW(0, L"BUTTON", caption.c_str(), style, 0, 0, 0, 0, window,
+                                           reinterpret_cast<HMENU>(i + 1),
+                                           GetModuleHandleW(nullptr), nullptr));
+      if (!button) ThrowLastError("CreateWindowEx " + Name());
+      SendMessageW(button.get(), WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+      buttons_.push_back(std::move(button));
+    }
+    Arrange();
+    ShowSelection();
+  });
 }
 
 void TRadioGroup::Arrange() {
-  if (!HandleAllocated() || buttons_.empty()) return;
-  RECT client{};
-  GetClientRect(Window(), &client);
-  const int count = static_cast<int>(buttons_.size());
-  const int rows = (count + columns_ - 1) / columns_;
-  const int margin = ScaleToDpi(kMargin, Dpi()), captionRoom = ScaleToDpi(kCaptionRoom, Dpi());
-  const int width = std::max(1, static_cast<int>(client.right - 2 * margin) / columns_);
-  const int height = std::max(1, static_cast<int>(client.bottom - captionRoom - margin / 2) / rows);
-  for (int i = 0; i < count; ++i) {
-    // Filled column by column, as a radio group lists its items.
-    const int column = i / rows;
-    const int row = i % rows;
-    SetWindowPos(buttons_[static_cast<size_t>(i)].get(), nullptr, margin + column * width,
-                 captionRoom + row * height, width, std::min(height, ScaleToDpi(20, Dpi())),
-                 SWP_NOZORDER | SWP_NOACTIVATE);
-  }
+  if (buttons_.empty()) return;
+  Apply([this](HWND window) {
+    RECT client{};
+    GetClientRect(window, &client);
+    const int count = static_cast<int>(buttons_.size());
+    const int rows = (count + columns_ - 1) / columns_;
+    const int margin = ScaleToDpi(kMargin, Dpi()), captionRoom = ScaleToDpi(kCaptionRoom, Dpi());
+    const int width = std::max(1, static_cast<int>(client.right - 2 * margin) / columns_);
+    const int height =
+        std::max(1, static_cast<int>(client.bottom - captionRoom - margin / 2) / rows);
+    for (int i = 0; i < count; ++i) {
+      // Filled column by column, as a radio group lists its items.
+      const int column = i / rows;
+      const int row = i % rows;
+      SetWindowPos(buttons_[static_cast<size_t>(i)].get(), nullptr, margin + column * width,
+                   captionRoom + row * height, width, std::min(height, ScaleToDpi(20, Dpi())),
+                   SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+  });
 }
 
 void TRadioGroup::ShowSelection() {

@@ -1,49 +1,48 @@
-// A form's tool-tips: one tool-tip window per form, made when the first
-// control with a hint asks for it, one tool for each control.
-#include "toolkit/forms.h"
+#include "toolkit/tooltips.h"
 
-#include "toolkit/application.h"
+#include "toolkit/control.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
 #include <commctrl.h>
 
-void TForm::UpdateHint(TControl& control) {
-  if (!Window() || !control.HandleAllocated()) return; // a tool names its window
-  if (!toolTip_) {
-    toolTip_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
-                                   WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
-                                   CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, Window(), nullptr,
-                                   GetModuleHandleW(nullptr), nullptr));
-    if (!toolTip_) ThrowLastError("CreateWindowEx tooltips");
-    SendMessageW(toolTip_.get(), TTM_ACTIVATE, TRUE, 0);
-  }
-  std::wstring text = Widen(control.Hint());
+namespace {
+
+TTTOOLINFOW ToolOf(const TControl& owner, const TControl& control) noexcept {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
-  tool.hwnd = Window();
+  tool.hwnd = owner.Window();
   tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
-  tool.lpszText = text.data();
-  const HWND tips = toolTip_.get();
-  const LPARAM info = reinterpret_cast<LPARAM>(&tool);
-  if (text.empty() || !control.ShowHint()) {
-    SendMessageW(tips, TTM_DELTOOLW, 0, info);
-    return;
-  }
-  TTTOOLINFOW existing = tool;
-  existing.lpszText = nullptr;
-  if (SendMessageW(tips, TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&existing)))
-    SendMessageW(tips, TTM_UPDATETIPTEXTW, 0, info);
-  else
-    SendMessageW(tips, TTM_ADDTOOLW, 0, info);
+  return tool;
 }
 
-void TForm::RemoveHint(TControl& control) noexcept {
-  if (!toolTip_ || !control.HandleAllocated()) return;
-  TTTOOLINFOW tool{};
-  tool.cbSize = TTTOOLINFOW_V2_SIZE;
-  tool.hwnd = Window();
-  tool.uId = reinterpret_cast<UINT_PTR>(control.Window());
-  SendMessageW(toolTip_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+} // namespace
+
+void TToolTips::Add(const TControl& control, std::string_view text) {
+  const HWND owner = owner_.Window();
+  if (!owner || !control.Window()) return; // a tool names its window
+  if (!window_) {
+    window_.reset(CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr,
+                                  WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, CW_USEDEFAULT, owner, nullptr,
+                                  GetModuleHandleW(nullptr), nullptr));
+    if (!window_) ThrowLastError("CreateWindowEx tooltips");
+    SendMessageW(window_.get(), TTM_ACTIVATE, TRUE, 0);
+  }
+  std::wstring wide = Widen(text);
+  TTTOOLINFOW tool = ToolOf(owner_, control);
+  tool.lpszText = wide.data();
+  const LPARAM info = reinterpret_cast<LPARAM>(&tool);
+  TTTOOLINFOW existing = ToolOf(owner_, control);
+  if (SendMessageW(window_.get(), TTM_GETTOOLINFOW, 0, reinterpret_cast<LPARAM>(&existing)))
+    SendMessageW(window_.get(), TTM_UPDATETIPTEXTW, 0, info);
+  else
+    SendMessageW(window_.get(), TTM_ADDTOOLW, 0, info);
+}
+
+void TToolTips::Remove(const TControl& control) noexcept {
+  if (!window_ || !control.Window()) return;
+  TTTOOLINFOW tool = ToolOf(owner_, control);
+  SendMessageW(window_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
 }

@@ -12,35 +12,34 @@ void TUpDown::CreateWnd() {
   SendMessageW(Window(), UDM_SETRANGE32, static_cast<WPARAM>(min_), static_cast<LPARAM>(max_));
   if (edit_) Associate(*edit_);
   if (position_) SendMessageW(Window(), UDM_SETPOS32, 0, *position_);
-  position_.reset();
 }
 
 void TUpDown::Associate(TEdit& edit) {
   edit_ = &edit;
   // Attached when the window is made; the field's window is made first.
-  if (!HandleAllocated()) return;
-  // Attaching would write the step position into the field; the field keeps
-  // its text and the steps start from the number it holds.
-  const std::string text = edit.Text();
-  SendMessageW(Window(), UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit.Window()), 0);
-  edit.SetText(text);
+  Apply([&edit](HWND window) {
+    // Attaching would write the step position into the field; the field
+    // keeps its text and the steps start from the number it holds.
+    const std::string text = edit.Text();
+    SendMessageW(window, UDM_SETBUDDY, reinterpret_cast<WPARAM>(edit.Window()), 0);
+    edit.SetText(text);
+  });
 }
 
 void TUpDown::SetRange(int min, int max) {
   min_ = min;
   max_ = max;
-  if (HandleAllocated())
-    SendMessageW(Window(), UDM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
+  Apply([min, max](HWND window) {
+    SendMessageW(window, UDM_SETRANGE32, static_cast<WPARAM>(min), static_cast<LPARAM>(max));
+  });
 }
 
-int TUpDown::Position() const {
-  if (!Handle()) return 0;
+int TUpDown::Position() const noexcept {
+  if (!Window()) return position_.value_or(0);
   return static_cast<int>(SendMessageW(Window(), UDM_GETPOS32, 0, 0));
 }
 
 void TUpDown::SetPosition(int position) {
-  if (!HandleAllocated())
-    position_ = position; // set once the window is made
-  else
-    SendMessageW(Window(), UDM_SETPOS32, 0, position);
+  position_ = position;
+  Apply([position](HWND window) { SendMessageW(window, UDM_SETPOS32, 0, position); });
 }

@@ -86,6 +86,20 @@ TEST_F(ButtonTest, TabOrderAssignmentRemovesAndInsertsAndTheKeyboardFollows) {
   }
 }
 
+TEST_F(ButtonTest, TabOrderIsKeptBeforeTheWindowsAndTheyAreStackedInIt) {
+  TRowForm form;
+  // Two windows made as the idle loop makes them, the others not yet.
+  form.MakeNextControlWindow();
+  form.MakeNextControlWindow();
+  ASSERT_TRUE(form.Buttons[1].HandleAllocated());
+  ASSERT_FALSE(form.Buttons[2].HandleAllocated());
+  ASSERT_TRUE(form.Buttons[4].SetTabOrder(0));
+  ASSERT_TRUE(form.Buttons[1].SetTabOrder(5));
+  EXPECT_FALSE(form.Buttons[4].HandleAllocated()) << "a tab order makes no window";
+  EXPECT_EQ(form.ByTabOrder(), (std::vector<int>{4, 0, 2, 3, 5, 1}));
+  EXPECT_EQ(form.ByKeyboard(), (std::vector<int>{4, 0, 2, 3, 5, 1}));
+}
+
 TEST_F(ButtonTest, HiddenButtonsKeepTheirTabPositionButTabSkipsThem) {
   TRowForm form;
   form.Buttons[2].SetVisible(false);

@@ -134,6 +134,26 @@ TEST_F(ChoiceTest, ReplacingAListLineKeepsItsSelectionAndMovesLines) {
   EXPECT_EQ(form.ListBox1.ItemIndex(), -1);
 }
 
+TEST_F(ChoiceTest, ListLinesAndTicksAreKeptUntilTheWindowsAreMade) {
+  TChoiceForm form;
+  for (const char* line : {"a", "b", "c"})
+    form.ListBox1.Add(line);
+  form.ListBox1.SetItemIndex(2);
+  form.ListBox1.Insert(0, "z");
+  form.CBShow.SetChecked(true);
+  EXPECT_FALSE(form.ListBox1.HandleAllocated()) << "setting them makes no window";
+  EXPECT_EQ(form.ListBox1.Count(), 4);
+  EXPECT_EQ(form.ListBox1.Item(0), "z");
+  EXPECT_EQ(form.ListBox1.ItemIndex(), 3) << "the selection moves down with its line";
+  EXPECT_TRUE(form.CBShow.Checked());
+  const HWND list = form.ListBox1.Handle();
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 4);
+  EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 3);
+  EXPECT_EQ(SendMessageW(form.CBShow.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(form.ListBox1.Item(3), "c");
+}
+
 TEST_F(ChoiceTest, GroupsShowTheFormsColourInside) {
   TChoiceForm form;
   form.SetColor(0x00336699);

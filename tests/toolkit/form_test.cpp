@@ -339,6 +339,7 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
 TEST_F(FormTest, AHiddenFormsIconIsGivenToItsWindowWithItsControls) {
   TTwoButtonForm form;
   const auto given = [&form] { return SendMessageW(form.Window(), WM_GETICON, ICON_BIG, 0); };
+  form.MakeWindow();
   ASSERT_NE(form.Window(), nullptr);
   EXPECT_EQ(given(), 0) << "not yet: a hidden form may never be shown";
   form.Button1.Handle();
@@ -388,6 +389,8 @@ TEST_F(FormTest, AnOwnedFormsWindowIsMadeWhenFirstAskedFor) {
   EXPECT_TRUE(dialog.SetCaption("Button settings"));
   EXPECT_EQ(dialog.Caption(), "Button settings");
   EXPECT_EQ(ThreadWindowCount(), before) << "a new caption is held too";
+  EXPECT_EQ(dialog.Window(), nullptr) << "asking for the window does not make it";
+  dialog.MakeWindow();
   const HWND window = dialog.Window();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ThreadWindowCount(), before + 1);
