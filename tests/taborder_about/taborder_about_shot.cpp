@@ -15,10 +15,12 @@
 
 namespace {
 
-// Shows the form modally, set up by `prepare`, and saves its picture.
-bool Take(TForm& form, std::function<void()> prepare, const std::filesystem::path& file) {
+// Shows the form modally through the launcher's pop-up item, set up by
+// `prepare`, and saves its picture.
+bool Take(TForm& form, TMenuItem& item, std::function<void()> prepare,
+          const std::filesystem::path& file) {
   return TakeFormPicture(
-      form, [&form] { form.ShowModal(); }, std::move(prepare), file);
+      form, [&item] { item.Click(); }, std::move(prepare), file);
 }
 
 } // namespace
@@ -35,9 +37,11 @@ int wmain(int argc, wchar_t** argv) {
   launcher.Show();
   const bool saved =
       Take(
-          tabOrder, [&] { tabOrder.ListBox1.SetItemIndex(2); }, out / "taborder.bmp") &&
-      Take(about, nullptr, out / "about.bmp") &&
+          tabOrder, launcher.mnuTab, [&] { tabOrder.ListBox1.SetItemIndex(2); },
+          out / "taborder.bmp") &&
+      Take(about, launcher.About1, nullptr, out / "about.bmp") &&
       Take(
-          about, [&] { about.PageControl1.SetActivePage(about.TabSheet2); }, out / "aboutfile.bmp");
+          about, launcher.About1, [&] { about.PageControl1.SetActivePage(about.TabSheet2); },
+          out / "aboutfile.bmp");
   return saved ? 0 : 1;
 }
