@@ -64,28 +64,18 @@ template <class Record> struct TMenuKey {
   void (*SetText)(Record&, std::string_view, TTextEncoding) = nullptr;
 
   constexpr TMenuKey Default(std::int32_t value) const {
-    TMenuKey key = *this;
-    key.DefaultValue = value;
-    return key;
+    return With(&TMenuKey::DefaultValue, value);
   }
-  constexpr TMenuKey Default(TKeyDefault from) const {
+  constexpr TMenuKey Default(TKeyDefault from) const { return With(&TMenuKey::DefaultFrom, from); }
+  constexpr TMenuKey AtLeast(std::int32_t lowest) const { return With(&TMenuKey::Lowest, lowest); }
+  constexpr TMenuKey Keeps(std::size_t units) const { return With(&TMenuKey::Limit, units); }
+  constexpr TMenuKey Saved(TKeySave when) const { return With(&TMenuKey::Save, when); }
+
+private:
+  // The row with one field changed: rows are written as a chain of these.
+  template <class T> constexpr TMenuKey With(T TMenuKey::*field, T value) const {
     TMenuKey key = *this;
-    key.DefaultFrom = from;
-    return key;
-  }
-  constexpr TMenuKey AtLeast(std::int32_t lowest) const {
-    TMenuKey key = *this;
-    key.Lowest = lowest;
-    return key;
-  }
-  constexpr TMenuKey Keeps(std::size_t units) const {
-    TMenuKey key = *this;
-    key.Limit = units;
-    return key;
-  }
-  constexpr TMenuKey Saved(TKeySave when) const {
-    TMenuKey key = *this;
-    key.Save = when;
+    key.*field = value;
     return key;
   }
 };
