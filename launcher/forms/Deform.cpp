@@ -21,6 +21,30 @@ std::string ColorText(TColor color) {
   return IntToHex(color, 6);
 }
 
+// The fields, each bound to the member of the menu it edits: the texts in the
+// order a refusal looks at them, the numbers in the order the closing
+// converts them (the first that holds no integer is the one reported).
+struct TTextField {
+  TEdit TForm2::*Field;
+  std::string TMenuModel::*Member;
+  const char* Name; // as a refusal names the field
+};
+const TTextField kTextFields[] = {
+    {&TForm2::Edit1, &TMenuModel::Title, "ﾀｲﾄﾙの文字列"},
+    {&TForm2::Edit8, &TMenuModel::IconFile, "ｱｲｺﾝ画像"},
+    {&TForm2::Edit5, &TMenuModel::ImageFile, "背景の画像"},
+};
+struct TNumberField {
+  TEdit TForm2::*Field;
+  std::int32_t TMenuModel::*Member;
+};
+const TNumberField kNumberFields[] = {
+    {&TForm2::Edit2, &TMenuModel::ClientWidth},
+    {&TForm2::Edit3, &TMenuModel::ClientHeight},
+    {&TForm2::Edit6, &TMenuModel::ImageLeft},
+    {&TForm2::Edit7, &TMenuModel::ImageTop},
+};
+
 } // namespace
 
 TForm2::TForm2(const TForm1& launcher) : TForm(kDesign), Folder(launcher.ProgramFolder()) {
@@ -97,16 +121,7 @@ TForm2::~TForm2() {
 std::optional<TMenuModel> TForm2::Edit(const TMenuModel& menu) {
   Menu = menu;
   if (ShowModal() != mrOk || !Collected) return std::nullopt;
-  TMenuModel edited = menu;
-  edited.Title = TitleText;
-  edited.ClientWidth = FormWidth;
-  edited.ClientHeight = FormHeight;
-  edited.Color = FormColor;
-  edited.ImageFile = ImageFile;
-  edited.ImageLeft = ImageLeft;
-  edited.ImageTop = ImageTop;
-  edited.HideBar = HideBar;
-  edited.IconFile = IconFile;
+  TMenuModel edited = Edited;
   edited.Font = MenuFontOf(*ButtonFont, menu.FileEncoding);
   return edited;
 }
@@ -119,28 +134,24 @@ void TForm2::FormCreate() {
 void TForm2::FormShow() {
   FontDialog1.Font = ScreenFontOf(Menu.Font);
   *ButtonFont = FontDialog1.Font;
-  Edit1.SetText(Menu.Title);
-  Edit2.SetText(IntToStr(Menu.ClientWidth));
-  Edit3.SetText(IntToStr(Menu.ClientHeight));
+  for (const TTextField& f : kTextFields)
+    (this->*f.Field).SetText(Menu.*f.Member);
+  for (const TNumberField& f : kNumberFields)
+    (this->*f.Field).SetText(IntToStr(Menu.*f.Member));
   ShowColor(Menu.Color);
-  Edit5.SetText(Menu.ImageFile);
-  Edit6.SetText(IntToStr(Menu.ImageLeft));
-  Edit7.SetText(IntToStr(Menu.ImageTop));
-  Edit8.SetText(Menu.IconFile);
   CheckBox1.SetChecked(Menu.HideBar);
 }
 
 void TForm2::FormHide() {
   Collected = false;
-  TitleText = Edit1.Text();
-  FormWidth = StrToInt(Edit2.Text());
-  FormHeight = StrToInt(Edit3.Text());
-  FormColor = Edit4.Color();
-  ImageFile = Edit5.Text();
-  ImageLeft = StrToInt(Edit6.Text());
-  ImageTop = StrToInt(Edit7.Text());
-  IconFile = Edit8.Text();
-  HideBar = CheckBox1.Checked();
+  TMenuModel edited = Menu;
+  for (const TTextField& f : kTextFields)
+    edited.*f.Member = (this->*f.Field).Text();
+  for (const TNumberField& f : kNumberFields)
+    edited.*f.Member = StrToInt((this->*f.Field).Text());
+  edited.Color = Edit4.Color();
+  edited.HideBar = CheckBox1.Checked();
+  Edited = std::move(edited);
   Collected = true;
 }
 
@@ -162,9 +173,8 @@ void TForm2::ShowColor(TColor color) {
 void TForm2::Button1Click() {
   // Always from the launcher's colour, not from one chosen earlier.
   ColorDialog1.Color = Menu.Color;
-  if (!ColorDialog1.Execute()) return;
-  FormColor = ColorDialog1.Color;
-  ShowColor(ColorDialog1.Color);
+  // The swatch holds the colour the closing collects.
+  if (ColorDialog1.Execute()) ShowColor(ColorDialog1.Color);
 }
 
 void TForm2::Button3Click() {
@@ -187,16 +197,12 @@ void TForm2::Button4Click() {
 void TForm2::BitBtn1Click() {
   // A text that the menu file cannot hold is never applied: the dialog stays
   // open with it, at the field that holds it.
-  struct TField {
-    TEdit* field;
-    const char* name;
-  };
-  for (const TField& f :
-       {TField{&Edit1, "ﾀｲﾄﾙの文字列"}, TField{&Edit8, "ｱｲｺﾝ画像"}, TField{&Edit5, "背景の画像"}}) {
-    const std::string text = f.field->Text();
+  for (const TTextField& f : kTextFields) {
+    TEdit& field = this->*f.Field;
+    const std::string text = field.Text();
     if (!FindUnstorable(text, Menu.FileEncoding)) continue;
-    f.field->SetFocus();
-    RefuseUnstorable(f.name, text, Menu.FileEncoding);
+    field.SetFocus();
+    RefuseUnstorable(f.Name, text, Menu.FileEncoding);
     SetModalResult(mrNone);
     return;
   }

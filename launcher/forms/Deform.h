@@ -9,7 +9,6 @@
 #include "toolkit/colordialog.h"
 #include "toolkit/fontdialog.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -73,15 +72,8 @@ private:
   void ShowColor(TColor color);
 
   std::optional<TFont> ButtonFont;
-  std::string TitleText;
-  std::string ImageFile;
-  std::string IconFile;
-  std::int32_t FormWidth = 0;
-  std::int32_t FormHeight = 0;
-  TColor FormColor = 0;
-  std::int32_t ImageLeft = 0;
-  std::int32_t ImageTop = 0;
-  bool HideBar = false;
+  // What the last closing collected from the fields.
+  TMenuModel Edited;
   // Whether the last closing collected every field: a field that held no
   // integer leaves the values half collected, and none is handed back.
   bool Collected = false;
