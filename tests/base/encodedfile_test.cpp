@@ -2,6 +2,7 @@
 // and left alone comes back byte for byte, a write changes its own line only
 // and keeps the encoding and its mark, hostile bytes read without a fault and
 // are never lost, and the limits count what the encoding's program counts.
+#include "base/bytetext.h"
 #include "core/inifile.h"
 
 #include <gtest/gtest.h>
@@ -254,7 +255,7 @@ TEST(EncodedLimits, ValuesAreCutTo1023Units) {
       {"UTF-16 units", kUtf16Mark, true, Times(1100, "あ"), Times(1023, "あ")},
       {"UTF-16 beyond U+FFFF across 1023", kUtf16Mark, true, std::string(1022, 'x') + face,
        std::string(1022, 'x')},
-      {"UTF-16 quotes go first", kUtf16Mark, true, "\"" + Times(1023, "é") + "\"",
+      {"UTF-16 quotes go first", kUtf16Mark, true, Concat({"\"", Times(1023, "é"), "\""}),
        Times(1023, "é")},
   };
   for (const auto& c : cases) {
@@ -274,12 +275,15 @@ TEST(EncodedLimits, FontNameKeeps31Units) {
     std::string File;
     std::string FontName;
   } cases[] = {
-      {"Shift-JIS", "[Form]\r\nFontName=" + Times(20, "\x83\x53") + "\r\n", Times(15, "ゴ")},
-      {"UTF-8", "[Form]\r\nFontName=" + Times(40, "ゴ") + "\r\n", Times(31, "ゴ")},
-      {"UTF-8 beyond U+FFFF", kUtf8Mark + "[Form]\r\nFontName=" + Times(20, face) + "\r\n",
+      {"Shift-JIS", Concat({"[Form]\r\nFontName=", Times(20, "\x83\x53"), "\r\n"}),
+       Times(15, "ゴ")},
+      {"UTF-8", Concat({"[Form]\r\nFontName=", Times(40, "ゴ"), "\r\n"}), Times(31, "ゴ")},
+      {"UTF-8 beyond U+FFFF", Concat({kUtf8Mark, "[Form]\r\nFontName=", Times(20, face), "\r\n"}),
        Times(15, face)},
-      {"UTF-16", kUtf16Mark + Utf8ToUtf16Le("[Form]\r\nFontName=x" + Times(20, face) + "\r\n"),
-       "x" + Times(15, face)},
+      {"UTF-16",
+       Concat(
+           {kUtf16Mark, Utf8ToUtf16Le(Concat({"[Form]\r\nFontName=x", Times(20, face), "\r\n"}))}),
+       Concat({"x", Times(15, face)})},
   };
   for (const auto& c : cases) {
     TMenuModel model;
