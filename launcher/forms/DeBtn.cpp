@@ -190,18 +190,20 @@ void TForm3::UpdateList() {
   Current = line + 1;
   const TCommand entry = Commands[Current];
   const bool exitButton = Current == kCommandCount;
-  for (const TTextField& f : kTextFields)
-    (this->*f.Field).SetText(exitButton && f.ExitShows ? f.ExitShows : entry.*f.Member);
+  for (const TTextField& f : kTextFields) {
+    TEdit& field = this->*f.Field;
+    field.SetText(exitButton && f.ExitShows ? f.ExitShows : entry.*f.Member);
+    if (f.CommandOnly) field.SetEnabled(!exitButton);
+  }
   for (const TNumberField& f : kNumberFields)
     (this->*f.Field).SetText(IntToStr(entry.*f.Member));
-  for (const TTextField& f : kTextFields)
-    if (f.CommandOnly) (this->*f.Field).SetEnabled(!exitButton);
-  for (const TFlagField& f : kFlagFields)
-    if (f.CommandOnly) (this->*f.Box).SetEnabled(!exitButton);
+  for (const TFlagField& f : kFlagFields) {
+    TCheckBox& box = this->*f.Box;
+    if (f.CommandOnly) box.SetEnabled(!exitButton);
+    box.SetChecked(entry.*f.Member);
+  }
   RadioGroup1.SetEnabled(!exitButton);
   Button1.SetEnabled(!exitButton);
-  for (const TFlagField& f : kFlagFields)
-    (this->*f.Box).SetChecked(entry.*f.Member);
 
   // Any other code (from a hand-edited menu file) leaves the selection as it
   // is, and the entry keeps its code.
