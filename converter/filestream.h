@@ -5,21 +5,29 @@
 #include "filepath.h"
 #include "streams.h"
 
+#ifdef GLYFORGE_DOS
+#include "dos/dosfile.h"
+#else
 #include <cstdio>
 #include <memory>
+#endif
 
 namespace glyforge {
 
+#ifdef GLYFORGE_DOS
+using TFileHandle = dos::TFile;
+#else
 struct TFileCloser {
   void operator()(std::FILE* f) const { std::fclose(f); }
 };
 using TFileHandle = std::unique_ptr<std::FILE, TFileCloser>;
+#endif
 
 class TFileInput final : public TInput {
 public:
   // Opens for reading in binary mode; check IsOpen().
   explicit TFileInput(const TPath& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return static_cast<bool>(file_); }
   std::size_t Read(std::span<std::uint8_t> into) override;
   bool Seek(std::uint64_t offset) override;
   std::optional<std::uint64_t> Length() override;
@@ -32,7 +40,7 @@ class TFileOutput final : public TOutput {
 public:
   // Creates the file, or empties an existing one, for writing in binary mode.
   explicit TFileOutput(const TPath& path);
-  bool IsOpen() const { return file_ != nullptr; }
+  bool IsOpen() const { return static_cast<bool>(file_); }
   bool Write(std::span<const std::uint8_t> bytes) override;
   // Flushes and closes; false when any write failed or the flush did.
   bool Close();

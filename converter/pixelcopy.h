@@ -2,13 +2,12 @@
 // the speed of a plain file copy and in constant memory.
 #pragma once
 
+#include "buffers.h"
 #include "streams.h"
 
 #include <cstdint>
 
 namespace glyforge {
-
-inline constexpr std::size_t kCopyBufferBytes = 1 << 20;
 
 // Copies count bytes from the input's current position.
 bool CopyBytes(TInput& in, TOutput& out, std::uint64_t count, std::span<std::uint8_t> buffer);

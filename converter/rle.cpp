@@ -1,12 +1,14 @@
 #include "rle.h"
 
+#include "buffers.h"
+
 #include <algorithm>
 #include <vector>
 
 namespace glyforge {
 namespace {
 
-constexpr std::size_t kChunk = 64 * 1024;
+constexpr std::size_t kChunk = kRleChunkBytes;
 
 // Hands out the compressed bytes one at a time from a large read buffer.
 class TByteReader {

@@ -27,6 +27,19 @@ private:
 
 TArgument MakeArgument(const wchar_t* argument);
 
+#elif defined(GLYFORGE_DOS)
+
+// DOS/V shows code page 932 bytes as they stand, so every line goes out as
+// those bytes, with CR LF, to standard output, which the shell may redirect.
+class TStdConsole final : public TConsole {
+public:
+  void WriteLine(std::string_view cp932) override;
+  void WriteLine(std::string_view cp932, const TPath& shown) override;
+};
+
+// A word of the command tail: code page 932 bytes as typed, taken as they are.
+TArgument MakeArgument(std::string word);
+
 #else
 
 // Texts go out in UTF-8 when the locale's character set is UTF-8, names
