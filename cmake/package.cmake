@@ -1,5 +1,6 @@
 # The release package for Windows authors: `--target package` writes
-# vornel-<version>-win32.zip (or -win64): the two programs, a starter menu
+# vornel-<version>-win32.zip (or -win64): the two programs, GLYFORGE for
+# MS-DOS in a folder dos/ of its own, a starter menu
 # file that is present and writable so that the first edits are saved, and the
 # guide that the pop-up item "お読み下さい" opens.
 if(NOT WIN32)
@@ -55,6 +56,24 @@ if(VORNEL_SIGN_PKCS12 OR VORNEL_SIGN_CERT)
   message(STATUS "The package signs its programs with ${VORNEL_SIGN_PKCS12}${VORNEL_SIGN_CERT}")
 endif()
 
+# GLYFORGE for MS-DOS, built by the host's compiler in a build folder of its
+# own (the dos preset's configuration). Kept apart in the archive: Windows'
+# command prompt would start a GLYFORGE.COM before the GLYFORGE.EXE beside it,
+# and 64-bit Windows cannot run a 16-bit program.
+include(ExternalProject)
+set(VORNEL_DOS_PROGRAM ${CMAKE_BINARY_DIR}/dos/converter/GLYFORGE.COM)
+ExternalProject_Add(glyforge_dos_program
+  SOURCE_DIR ${CMAKE_SOURCE_DIR}
+  BINARY_DIR ${CMAKE_BINARY_DIR}/dos
+  CMAKE_ARGS -DGLYFORGE_DOS=ON -DCMAKE_BUILD_TYPE=Release -DCMAKE_C_COMPILER=gcc
+             -DCMAKE_CXX_COMPILER=g++
+  # A build of its own, not a part of the outer make's job server.
+  BUILD_COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS
+                ${CMAKE_COMMAND} --build <BINARY_DIR> --target glyforge_dos
+  BUILD_ALWAYS ON
+  INSTALL_COMMAND ""
+  BUILD_BYPRODUCTS ${VORNEL_DOS_PROGRAM})
+
 # What goes into the archive, for the package step and for the tests that
 # package again or sign.
 set(VORNEL_PACKAGE_CONFIG ${CMAKE_BINARY_DIR}/package/package.json)
@@ -62,7 +81,8 @@ file(GENERATE OUTPUT ${VORNEL_PACKAGE_CONFIG} CONTENT "{
   \"name\": \"${VORNEL_PACKAGE_NAME}\",
   \"source\": \"${CMAKE_SOURCE_DIR}\",
   \"files\": [\"$<TARGET_FILE:Vornel>\", \"$<TARGET_FILE:glyforge>\",
-            \"${VORNEL_STARTER_MENU}\", \"${package_src}/vornel.html\"],
+            \"${VORNEL_STARTER_MENU}\", \"${package_src}/vornel.html\",
+            [\"${VORNEL_DOS_PROGRAM}\", \"dos/GLYFORGE.COM\"]],
   \"osslsigncode\": \"${osslsigncode}\",
   \"sign\": {\"pkcs12\": \"${VORNEL_SIGN_PKCS12}\", \"password_file\": \"${VORNEL_SIGN_PASSWORD_FILE}\",
            \"cert\": \"${VORNEL_SIGN_CERT}\", \"key\": \"${VORNEL_SIGN_KEY}\",
@@ -82,4 +102,4 @@ add_custom_target(package
           --config ${VORNEL_PACKAGE_CONFIG} --dist ${CMAKE_BINARY_DIR}/dist
   COMMENT "The release archive ${VORNEL_PACKAGE_NAME}.zip and SHA256SUMS"
   VERBATIM)
-add_dependencies(package Vornel glyforge vornel_starter_menu)
+add_dependencies(package Vornel glyforge vornel_starter_menu glyforge_dos_program)

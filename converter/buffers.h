@@ -8,7 +8,7 @@
 namespace glyforge {
 
 #ifdef GLYFORGE_DOS
-inline constexpr std::size_t kCopyBufferBytes = 16 * 1024;
+inline constexpr std::size_t kCopyBufferBytes = 32 * 1024;
 inline constexpr std::size_t kRleChunkBytes = 4 * 1024;
 #else
 inline constexpr std::size_t kCopyBufferBytes = 1 << 20;

@@ -12,6 +12,17 @@ namespace {
 
 constexpr std::uint32_t kCoreHeaderBytes = 12;
 
+// A copy block for one step of the writing, sized to what that step moves and
+// left uninitialised: a small icon touches few pages.
+struct TBlock {
+  explicit TBlock(std::uint64_t need)
+      : size(static_cast<std::size_t>(std::clamp<std::uint64_t>(need, 1, kCopyBufferBytes))),
+        storage(std::make_unique_for_overwrite<std::uint8_t[]>(size)), bytes(storage.get(), size) {}
+  std::size_t size;
+  std::unique_ptr<std::uint8_t[]> storage;
+  std::span<std::uint8_t> bytes;
+};
+
 bool KnownInfoHeaderSize(std::uint32_t size) {
   return size == 40 || size == 52 || size == 56 || size == 108 || size == 124;
 }
@@ -193,24 +204,22 @@ bool TConversion::WriteIconFile(TInput& in, TOutput& out) {
   bool ok = out.Write(IconHeaderBytes(IconHeader)) && out.Write(InfoHeaderBytes(InfoHeader)) &&
             out.Write(std::span(Palette).first(PaletteSize));
   if (!ok || !in.Seek(s.pixelOffset)) return false;
-  // Sized to the largest block the icon needs, and left uninitialised: a
-  // small icon touches few pages.
-  const std::size_t bufferBytes = static_cast<std::size_t>(std::min<std::uint64_t>(
-      kCopyBufferBytes, std::max<std::uint64_t>({s.pixelBytes, MaskSize, 1})));
-  const auto storage = std::make_unique_for_overwrite<std::uint8_t[]>(bufferBytes);
-  const std::span<std::uint8_t> buffer(storage.get(), bufferBytes);
   switch (s.form) {
-  case TPixelForm::Plain:
-    ok = s.topDown ? CopyRowsReversed(in, out, s.pixelOffset, s.rowBytes, s.height, buffer)
-                   : CopyBytes(in, out, s.pixelBytes, buffer);
+  case TPixelForm::Plain: {
+    TBlock block(s.pixelBytes);
+    ok = s.topDown ? CopyRowsReversed(in, out, s.pixelOffset, s.rowBytes, s.height, block.bytes)
+                   : CopyBytes(in, out, s.pixelBytes, block.bytes);
     break;
+  }
   case TPixelForm::Rle8:
   case TPixelForm::Rle4:
     ok = DecodeRle(in, s.storedBytes, {s.form == TPixelForm::Rle4, s.width, s.height, s.rowBytes},
                    out);
     break;
   }
-  return ok && WriteZeros(out, MaskSize, buffer);
+  // The mask's block comes once the pixels' is gone: the DOS program's heap
+  // holds one large block at a time.
+  return ok && WriteZeros(out, MaskSize, TBlock(MaskSize).bytes);
 }
 
 } // namespace glyforge

@@ -27,7 +27,14 @@ bool IsSeparator(char c) {
 // Checks the name that begins at `at` and moves past it; false for anything
 // DOS could not hold as it stands.
 bool TakeName(std::string_view path, std::size_t& at) {
-  const std::size_t start = at;
+  for (const std::string_view folder : {std::string_view("."), std::string_view("..")}) {
+    const std::size_t end = at + folder.size();
+    if (path.substr(at, folder.size()) == folder &&
+        (end == path.size() || IsSeparator(path[end]))) {
+      at = end;
+      return true;
+    }
+  }
   std::size_t base = 0;
   std::size_t extension = 0;
   bool dot = false;
@@ -50,8 +57,6 @@ bool TakeName(std::string_view path, std::size_t& at) {
     (dot ? extension : base) += width;
     at += width;
   }
-  const std::string_view name = path.substr(start, at - start);
-  if (name == "." || name == "..") return true;
   return base >= 1 && base <= kMaxBase && extension <= kMaxExtension;
 }
 

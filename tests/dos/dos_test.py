@@ -121,8 +121,8 @@ def reader_cases():
 
 
 def large_cases():
-    # 64 MiB of pixels, bottom-up as stored, and 8 MiB stored top-down: rows
-    # are turned over block by block through the DOS program's small buffer.
+    # 64 MiB of pixels, bottom-up as stored, and 8 MiB stored top-down in
+    # rows wider than the DOS program's copy block, which go one at a time.
     width = 8192
     big = corpus.bitmap(width, 2731, 24, data=b"")
     big_rows = corpus.row_bytes(width, 24) * 2731
@@ -132,7 +132,7 @@ def large_cases():
     runs = b"".join(bytes([255, y % 256, 255, (y + 1) % 256, 2, 7, 0, 0])
                     for y in range(side)) + bytes([0, 1])
     return [("64 MiB of 24-bit pixels", big, big_rows),
-            ("8 MiB top-down", corpus.bitmap(4096, -2048, 8, data=b""), 4096 * 2048),
+            ("8 MiB top-down", corpus.bitmap(12000, -233, 24, data=b""), 36000 * 233),
             ("RLE8 of 512x512", corpus.rle(side, side, 8, runs), 0)]
 
 

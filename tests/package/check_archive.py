@@ -3,7 +3,7 @@
 it holds and unpacks it into a fresh folder for the tests that run the
 packaged programs.
 
-    check_archive.py BUILD NAME VORNEL.EXE GLYFORGE.EXE OUT
+    check_archive.py BUILD NAME VORNEL.EXE GLYFORGE.EXE GLYFORGE.COM OUT
 """
 import re
 import shutil
@@ -27,7 +27,7 @@ def check(condition, what):
         failures.append(what)
 
 
-def main(build, name, vornel, glyforge, out):
+def main(build, name, vornel, glyforge, dos_glyforge, out):
     build, out = Path(build), Path(out)
     if out.exists():
         shutil.rmtree(out)
@@ -43,11 +43,15 @@ def main(build, name, vornel, glyforge, out):
         print(f"{archive.name}:")
         for i in z.infolist():
             print(f"  {i.file_size:>9}  {i.filename}")
-        expected = {f"{name}/{f}" for f in ("Vornel.exe", "GLYFORGE.EXE", "Vornel.dat", "vornel.html")}
+        expected = {f"{name}/{f}" for f in ("Vornel.exe", "GLYFORGE.EXE", "Vornel.dat", "vornel.html",
+                                            "dos/GLYFORGE.COM")}
         check(set(entries) == expected, f"entries {sorted(entries)}")
         read = lambda f: z.read(f"{name}/{f}")  # noqa: E731
         check(read("Vornel.exe") == Path(vornel).read_bytes(), "Vornel.exe is not the build's")
         check(read("GLYFORGE.EXE") == Path(glyforge).read_bytes(), "GLYFORGE.EXE is not the build's")
+        # The DOS program in its own folder, never beside the Windows one.
+        check(read("dos/GLYFORGE.COM") == Path(dos_glyforge).read_bytes(),
+              "dos/GLYFORGE.COM is not the DOS build's")
 
         # The starter menu: its source without the comments, in UTF-8 with a
         # byte-order mark and CR LF, writable.

@@ -36,12 +36,15 @@ def package(config, out, inputs_time, mode, tz, umask, epoch=None):
     inputs = out / "inputs"
     inputs.mkdir(parents=True)
     files = []
-    for source in map(Path, config["files"]):
-        copy = inputs / source.name
+    for item in config["files"]:
+        # A path, or [a path, its name in the archive]
+        source, inside = (item, None) if isinstance(item, str) else item
+        copy = inputs / (inside or Path(source).name)
+        copy.parent.mkdir(parents=True, exist_ok=True)
         shutil.copyfile(source, copy)
         copy.chmod(mode)
         os.utime(copy, (inputs_time, inputs_time))
-        files.append(str(copy))
+        files.append(str(copy) if inside is None else [str(copy), inside])
     own = out / "package.json"
     own.write_text(json.dumps(config | {"files": files}), "utf-8")
     env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH"} | {"TZ": tz}

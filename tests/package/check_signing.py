@@ -100,7 +100,8 @@ def main(build, config, out):
     wrapper.chmod(0o755)
     config = config | {"osslsigncode": str(wrapper)}
 
-    built = {Path(f).name: Path(f) for f in config["files"] if f.lower().endswith(".exe")}
+    built = {Path(f).name: Path(f) for f in config["files"]
+             if isinstance(f, str) and f.lower().endswith(".exe")}
     before = {n: hashlib.sha256(p.read_bytes()).digest() for n, p in built.items()}
     pem = {"cert": str(certs / "signer.pem"), "key": str(certs / "signer.key")}
     p12 = {"pkcs12": str(certs / "signer.p12"), "password_file": str(certs / "password.txt")}
