@@ -221,7 +221,13 @@ def main():
                     else case.args)
         batch.append(b" ".join([b"C:\\GLYFORGE.COM", *dos_args, b"> OUT.TXT"]))
         batch += dosbox.status_lines("RC.TXT")
-    seconds = dosbox.run_batch(dos_root, batch, timeout=600, cdrom=cd_root)
+    # A case that waits (for the keyboard, say) must not hold the run for long.
+    limit = 300 if args.group == "large" else 60
+    try:
+        seconds = dosbox.run_batch(dos_root, batch, timeout=limit, cdrom=cd_root)
+    except subprocess.TimeoutExpired:
+        print(f"FAIL DOSBox did not end within {limit} s: a case waits for something")
+        seconds = limit
 
     failures = 0
     statuses = collections.Counter()
