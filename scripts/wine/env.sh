@@ -58,11 +58,30 @@ if setarch "$(uname -m)" -R true 2>/dev/null; then
   fixed_layout=(setarch "$(uname -m)" -R)
 fi
 
+# The session file holds XVFB_PID= (empty when the session uses a display it
+# did not start) and DISPLAY=; session_value KEY reads one of them.
+session_value() {
+  sed -n "s/^$1=//p" "$session" 2>/dev/null || true
+}
+
 session_alive() {
   [ -f "$session" ] || return 1
   local pid
-  pid=$(sed -n 's/^XVFB_PID=//p' "$session")
+  pid=$(session_value XVFB_PID)
   [ -z "$pid" ] || kill -0 "$pid" 2>/dev/null
+}
+
+# end_wine XVFB_PID: the one teardown. Ends the prefix's wineserver and every
+# program on it and waits for them, then ends the Xvfb the wrapper started, if
+# any, and waits for it too, so that nothing of the run is left behind.
+end_wine() {
+  local pid=$1
+  wineserver -k </dev/null >/dev/null 2>&1 || true
+  wineserver -w </dev/null >/dev/null 2>&1 || true
+  if [ -n "$pid" ]; then
+    kill "$pid" 2>/dev/null || true
+    while kill -0 "$pid" 2>/dev/null; do sleep 0.05; done
+  fi
 }
 
 # Starts Xvfb and prints "pid display".
