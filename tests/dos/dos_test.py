@@ -136,9 +136,19 @@ def large_cases():
             ("RLE8 of 512x512", corpus.rle(side, side, 8, runs), 0)]
 
 
+def kind_cases():
+    """Every kind of bitmap, and the converter's fuzzing seeds."""
+    seeds = os.path.join(HERE, "..", "converter", "fuzz-seeds")
+    cases = list(corpus.kinds())
+    for name in sorted(os.listdir(seeds)):
+        with open(os.path.join(seeds, name), "rb") as f:
+            cases.append((f"seed {name}", f.read()))
+    return numbered("kinds", cases)
+
+
 GROUPS = {
     "cli": cli_cases,
-    "kinds": lambda: numbered("kinds", corpus.kinds()),
+    "kinds": kind_cases,
     "hostile": lambda: numbered("hostile", corpus.hostile()),
     "readers": reader_cases,
     "large": None,
