@@ -6,9 +6,9 @@
 
 #include <functional>
 
-// Runs `save` when the save condition holds: editing is enabled and the menu
-// file exists without its read-only attribute. The attributes are not even
-// read while editing is off. Returns whether the save ran; an error of the
+// The one save rule. Runs `save` when editing is enabled and the menu file
+// exists without its read-only attribute, so a missing menu file is never
+// created. The attributes are not even read while editing is off. Returns whether the save ran; an error of the
 // save passes to the caller, so the window can stay open and try again.
 bool SaveIfAllowed(bool editingEnabled, const TPath& menuFile,
                    const TAttributeReader& readAttributes, const std::function<void()>& save);

@@ -148,13 +148,3 @@ void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
   if (!ini.Save(text)) throw TMenuWriteError(ini.FileName());
 }
 
-bool SaveConditionHolds(std::uint32_t attributes, bool editingEnabled) {
-  return attributes != kInvalidFileAttributes && (attributes & kFileAttributeReadOnly) == 0 &&
-         editingEnabled;
-}
-
-bool SaveConditionHolds(const TMenuModel& model, const TPath& file,
-                        const TAttributeReader& readAttributes) {
-  // Editing first: a menu with editing switched off never touches the file.
-  return model.EditingEnabled && SaveConditionHolds(readAttributes(file), true);
-}

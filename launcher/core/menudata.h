@@ -166,8 +166,3 @@ void WriteIniFile(const TMenuModel& model, const TIniFile& ini);
 // for a missing file); the launcher passes its platform call, tests a stand-in.
 using TAttributeReader = std::function<std::uint32_t(const TPath&)>;
 
-// The save runs only when the file exists, its read-only bit is clear and
-// editing is enabled; a missing menu file is therefore never created.
-bool SaveConditionHolds(std::uint32_t attributes, bool editingEnabled);
-bool SaveConditionHolds(const TMenuModel& model, const TPath& file,
-                        const TAttributeReader& readAttributes = ReadFileAttributes);

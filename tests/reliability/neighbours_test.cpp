@@ -1,5 +1,6 @@
 // What a save must leave alone: the menu file's attributes, the other files of
 // its folder, and the lines another program put in the file since the load.
+#include "core/closing.h"
 #include "core/menudata.h"
 
 #include <gtest/gtest.h>
@@ -107,7 +108,7 @@ TEST_P(Attributes, SurviveTheSave) {
   ASSERT_TRUE(SetFileAttributesW(menu.c_str(), GetParam().attributes));
   const DWORD before = GetFileAttributesW(menu.c_str());
   // A hidden or system file is saved like any other.
-  ASSERT_TRUE(SaveConditionHolds(LoadFile(menu), menu));
+  ASSERT_TRUE(SaveIfAllowed(LoadFile(menu).EditingEnabled, menu, ReadFileAttributes, [] {}));
 
   TMenuModel model = LoadFile(menu);
   model.Title = "saved";

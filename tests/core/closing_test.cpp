@@ -7,6 +7,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "files.h"
+
 namespace {
 
 struct TCloseCase {
@@ -38,6 +40,7 @@ const TCloseCase kCloseCases[] = {
     {"ArchiveBitOnly", true, 0x20, true, true},
     {"ReadOnlyFile", true, 0x01, false, true},
     {"ReadOnlyArchive", true, 0x21, false, true},
+    {"HiddenArchive", true, 0x22, true, true},
     {"MissingFile", true, 0xFFFFFFFF, false, true},
     {"EditingOffWritable", false, 0x00, false, false},
     {"EditingOffMissing", false, 0xFFFFFFFF, false, false},
@@ -51,6 +54,42 @@ TEST(SaveAtClose, FailureReachesTheCaller) {
   EXPECT_THROW(SaveIfAllowed(true, std::filesystem::path("m.dat"), writable,
                              [] { throw std::runtime_error("cannot write"); }),
                std::runtime_error);
+}
+
+// The same rule over the platform's own attribute call, on real files.
+class SaveAtCloseOnDisk : public testing::Test {
+protected:
+  bool Saves(bool editing) {
+    return SaveIfAllowed(editing, file_, ReadFileAttributes, [this] { ++saves_; });
+  }
+  TTempDir dir_;
+  std::filesystem::path file_ = dir_.Path() / "menu.dat";
+  int saves_ = 0;
+};
+
+TEST_F(SaveAtCloseOnDisk, MissingFileIsNeverCreated) {
+  EXPECT_FALSE(Saves(true));
+  EXPECT_FALSE(std::filesystem::exists(file_));
+}
+
+TEST_F(SaveAtCloseOnDisk, ReadOnlyFileIsNotSaved) {
+  WriteBytes(file_, "[Form]\r\n");
+  EXPECT_TRUE(Saves(true));
+  std::filesystem::permissions(file_,
+                               std::filesystem::perms::owner_write |
+                                   std::filesystem::perms::group_write |
+                                   std::filesystem::perms::others_write,
+                               std::filesystem::perm_options::remove);
+  EXPECT_FALSE(Saves(true));
+  EXPECT_EQ(saves_, 1);
+}
+
+TEST_F(SaveAtCloseOnDisk, EditingSwitchedOffIsNotSaved) {
+  WriteBytes(file_, "[Form]\r\nNoEdit=1\r\n");
+  TMenuModel model;
+  ReadIniFile(model, TIniFile(file_), "Tavrelix");
+  EXPECT_FALSE(Saves(model.EditingEnabled));
+  EXPECT_EQ(saves_, 0);
 }
 
 } // namespace
