@@ -50,5 +50,5 @@ extern TAboutBox* AboutBox;
 
 // The machine's memory status, 64-bit totals included.
 TMemoryFigures PlatformMemoryFigures();
-// The locale's thousands separator, as code page 932 text.
+// The locale's thousands separator, as UTF-8 text.
 std::string LocaleThousandsSeparator();

@@ -1,4 +1,4 @@
-// The toolkit's own error: a message text in code page 932.
+// The toolkit's own error: a message text in UTF-8, as every text inside.
 #pragma once
 
 #include "base/error.h"

@@ -93,7 +93,7 @@ private:
 // A child's rectangle in its parent's client coordinates.
 RECT ChildRect(HWND child);
 bool HasStyle(HWND window, LONG style);
-// A window's text as the screen shows it, in code page 932.
+// A window's text as the screen shows it, in UTF-8.
 std::string ShownText(HWND window);
 // The tool-tip text the form's tool-tip control holds for a child; empty
 // when the child has none.
