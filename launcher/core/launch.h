@@ -57,8 +57,7 @@ inline constexpr std::int32_t kShowMaximized = 3;
 // program opens the target, the entry's fallback program is started with the
 // target as its parameter. The Exit flag closes the window afterwards in every
 // other case.
-void RunCommand(const TCommand& entry, const TLaunchServices& services,
-                const TPath& programFolder);
+void RunCommand(const TCommand& entry, const TLaunchServices& services, const TPath& programFolder);
 
 // The refusal of a working folder that does not exist.
 class TMissingFolderError : public TError {

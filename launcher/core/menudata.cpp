@@ -39,8 +39,7 @@ void ReadKey(const TMenuKey<Record>& key, Record& record, const TIniText& ini,
 
 // Whether a key written only when set is at its default: entry n's, as the
 // load gives it.
-template <class Record>
-bool AtDefault(const TMenuKey<Record>& key, const Record& record, int n) {
+template <class Record> bool AtDefault(const TMenuKey<Record>& key, const Record& record, int n) {
   if (key.Kind == TKeyKind::Text) return key.GetText(record) == DefaultText(key, record, n, "");
   return key.GetNumber(record) == DefaultNumber(key, record, n);
 }

@@ -1,5 +1,7 @@
 #include "core/menudata.h"
 
+#include "base/bytetext.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -209,8 +211,7 @@ struct TOptionalCase {
 
 const TOptionalCase kOptionalCases[] = {
     // Odd spellings, an unknown word and an empty value come back as written.
-    {"KeptAsWritten",
-     "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\n",
+    {"KeptAsWritten", "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\n",
      "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\nLeft=24\r\nTop=24\r\n"
      "Width=129\r\nHeight=25\r\nTabOrder=-1\r\nCaption=1\r\nCommand=\r\nParam=\r\nVisible=1\r\n"
      "Show=1\r\nExit=0\r\nMsgFlag=0\r\nMsgText=\r\nHint=\r\n"},
@@ -229,7 +230,7 @@ TEST_P(OptionalKeys, ComeBackAsTheyWereAndAreAddedNowhere) {
   const TIniText text(saved);
   for (int n = 2; n <= 24; ++n)
     for (const char* key : kOptionalKeys)
-      EXPECT_FALSE(text.HasKey("B" + std::to_string(n), key)) << n << " " << key;
+      EXPECT_FALSE(text.HasKey(Concat({"B", std::to_string(n)}), key)) << n << " " << key;
   for (const char* key : kOptionalKeys)
     EXPECT_EQ(TIniText(c.file).HasKey("B1", key), text.HasKey("B1", key)) << key;
 }

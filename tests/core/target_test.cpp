@@ -16,8 +16,8 @@ TEST(Machine, FromTheSystemsNumbers) {
     std::uint16_t code, architecture;
     TMachine machine;
   } cases[] = {
-      {0x014C, 0, TMachine::X86},  {0x8664, 9, TMachine::X64}, {0xAA64, 12, TMachine::Arm64},
-      {0x0200, 6, TMachine::X86},  // Itanium runs the x86 target, as it always did
+      {0x014C, 0, TMachine::X86},      {0x8664, 9, TMachine::X64}, {0xAA64, 12, TMachine::Arm64},
+      {0x0200, 6, TMachine::X86}, // Itanium runs the x86 target, as it always did
       {0x0000, 0xFFFF, TMachine::X86},
   };
   for (const auto& c : cases) {
@@ -47,10 +47,18 @@ TEST(NamesFile, OnlyProgramRelativeDriveAndServerPaths) {
     const char* target;
     bool checked;
   } cases[] = {
-      {".\\setup.exe", true},         {".\\docs\\guide.pdf", true}, {"C:\\tools\\x.exe", true},
-      {"d:file.txt", true},           {"\\\\server\\share\\a", true}, {"notepad.exe", false},
-      {"http://example.org/", false}, {"mailto:a@b.c", false},      {"docs\\guide.pdf", false},
-      {"\\root.exe", false},          {"", false},                  {"1:\\x", false},
+      {".\\setup.exe", true},
+      {".\\docs\\guide.pdf", true},
+      {"C:\\tools\\x.exe", true},
+      {"d:file.txt", true},
+      {"\\\\server\\share\\a", true},
+      {"notepad.exe", false},
+      {"http://example.org/", false},
+      {"mailto:a@b.c", false},
+      {"docs\\guide.pdf", false},
+      {"\\root.exe", false},
+      {"", false},
+      {"1:\\x", false},
   };
   for (const auto& c : cases)
     EXPECT_EQ(NamesFile(c.target), c.checked) << c.target;
@@ -102,8 +110,7 @@ const TStateCase kStateCases[] = {
     {"AddressNeverChecked", "http://example.org/", "", "hide", true, TMachine::X86, kShown},
     {"InvisibleStaysInvisible", ".\\here.exe", "", "hide", false, TMachine::X86, kHidden},
     {"InvisibleAndMissing", ".\\gone.exe", "", "disable", false, TMachine::X86, kNotShown},
-    {"The64BitTargetIsChecked", ".\\here.exe", ".\\gone.exe", "hide", true, TMachine::X64,
-     kHidden},
+    {"The64BitTargetIsChecked", ".\\here.exe", ".\\gone.exe", "hide", true, TMachine::X64, kHidden},
     {"The32BitTargetOnX86", ".\\here.exe", ".\\gone.exe", "hide", true, TMachine::X86, kShown},
     {"EmptyTargetNotChecked", "", "", "hide", true, TMachine::X86, kShown},
 };
