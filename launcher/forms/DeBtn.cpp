@@ -331,11 +331,11 @@ void TForm3::Button5Click() {
 }
 
 void TForm3::BtnMoreClick() {
-  Extended_ = !Extended_;
-  GroupBox3.SetVisible(Extended_);
-  RadioGroup2.SetVisible(Extended_);
-  BtnMore.SetCaption(Extended_ ? "<< 詳細" : "詳細 >>");
-  SetClientSize(Extended_ ? kExtendedWidth : kClientWidth, kClientHeight);
+  Extended = !Extended;
+  GroupBox3.SetVisible(Extended);
+  RadioGroup2.SetVisible(Extended);
+  BtnMore.SetCaption(Extended ? "<< 詳細" : "詳細 >>");
+  SetClientSize(Extended ? kExtendedWidth : kClientWidth, kClientHeight);
 }
 
 bool TForm3::RefuseUnstorableEntry() {

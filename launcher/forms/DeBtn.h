@@ -93,9 +93,6 @@ public:
   // Browses for a file in the working folder and stores that folder.
   void Button5Click();
 
-  // Whether the extension is open; kept between showings.
-  bool Extended() const noexcept { return Extended_; }
-
 private:
   // Refuses OK while an entry holds a text that the menu file cannot hold:
   // shows that entry and field and says why; true when one did.
@@ -111,7 +108,8 @@ private:
   bool Ready = false;
   // The program folder, where browsing starts and relative paths lead.
   TPath Folder;
-  bool Extended_ = false;
+  // Whether the extension is open; kept between showings.
+  bool Extended = false;
 };
 
 extern TForm3* Form3;

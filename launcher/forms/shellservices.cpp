@@ -38,7 +38,8 @@ TShellResult ShellOpen(const TShellRequest& request, bool quietNoProgram) {
   }
   SHELLEXECUTEINFOW info{};
   info.cbSize = sizeof info;
-  info.fMask = SEE_MASK_FLAG_NO_UI;
+  // Finished before the call returns: an Exit flag may end the menu next.
+  info.fMask = SEE_MASK_FLAG_NO_UI | SEE_MASK_NOASYNC;
   info.lpVerb = verb.c_str();
   info.lpFile = file.c_str();
   info.lpParameters = arguments.c_str();
