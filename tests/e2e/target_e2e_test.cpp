@@ -28,17 +28,22 @@ TRecord ClickAndRecord(const TSession& session, int n, const fs::path& folder) {
   return ReadRecords(folder).back();
 }
 
-// The lines of the file's section `section` ("[B3]"), without the header.
+// The lines of the file's section `section` ("[B3]"), without the header,
+// whatever the line ends.
 std::vector<std::string> SectionLines(const std::string& file, const std::string& section) {
   std::vector<std::string> lines;
-  std::size_t at = file.find(section + "\r\n");
-  if (at == std::string::npos) return lines;
-  at += section.size() + 2;
-  while (at < file.size() && file[at] != '[') {
-    const std::size_t end = file.find("\r\n", at);
-    lines.push_back(file.substr(at, end - at));
-    if (end == std::string::npos) break;
-    at = end + 2;
+  bool inside = false;
+  std::size_t at = 0;
+  while (at < file.size()) {
+    std::size_t end = file.find('\n', at);
+    if (end == std::string::npos) end = file.size();
+    std::string line = file.substr(at, end - at);
+    if (line.ends_with('\r')) line.pop_back();
+    at = end + 1;
+    if (line.starts_with('['))
+      inside = line == section;
+    else if (inside)
+      lines.push_back(line);
   }
   return lines;
 }
@@ -63,18 +68,50 @@ TEST_F(E2ETargets, ShownChosenAndStartedAsTheKeysSayAndSavedAsTheyWere) {
   fs::create_directories(Path(L"sub"));
   fs::create_directories(Path(L"docs"));
   WriteBytes(Path(L"docs") / L"guide.zzqq", "a type no program opens");
-  WriteMenu({L"[B1]", L"Command=.\\gone.exe", L"IfMissing=hide", L"[B2]", L"Command=.\\gone.exe",
-             L"IfMissing=disable", L"[B3]", L"Command=.\\recorder.exe", L"Param=present",
-             L"IfMissing=hide",
-             // A bare command is the shell's to find: never looked for.
-             L"[B4]", L"Command=gone.exe", L"IfMissing=hide",
-             // This machine is 64-bit, for the 32-bit launcher too.
-             L"[B5]", L"Command=.\\gone.exe", L"Command64=.\\x64\\recorder.exe", L"Param=64",
-             L"IfMissing=Hide", L"[B6]", L"Command=.\\recorder.exe", L"Param=runas", L"Verb=runas",
-             L"[B7]", L"Command=.\\recorder.exe", L"Param=dir", L"Directory=.\\sub", L"[B8]",
-             L"Command=.\\recorder.exe", L"Param=never", L"Directory=.\\nowhere", L"[B9]",
-             L"Command=.\\docs\\guide.zzqq", L"Fallback=.\\recorder.exe", L"[B10]",
-             L"Command=.\\missing.exe", L"Param=nofallback", L"Fallback=.\\recorder.exe"});
+  // Line ends of LF alone, which the save keeps as they are.
+  WriteBytes(Path(L"Vornel.dat"), R"([B1]
+Command=.\gone.exe
+IfMissing=hide
+[B2]
+Command=.\gone.exe
+IfMissing=disable
+[B3]
+Command=.\recorder.exe
+Param=present
+IfMissing=hide
+; A bare command is the shell's to find: never looked for.
+[B4]
+Command=gone.exe
+IfMissing=hide
+; This machine is 64-bit, for the 32-bit launcher too.
+[B5]
+Command=.\gone.exe
+Command64=.\x64\recorder.exe
+Param=64
+IfMissing=Hide
+[B6]
+Command=.\recorder.exe
+Param=runas
+Verb=runas
+[B7]
+Command=.\recorder.exe
+Param=dir
+Directory=.\sub
+[B8]
+Command=.\recorder.exe
+Param=never
+Directory=.\nowhere
+[B9]
+Command=.\docs\guide.zzqq
+Fallback=.\recorder.exe
+[B10]
+Command=.\missing.exe
+Param=nofallback
+Fallback=.\recorder.exe
+[B11]
+Command=.\recorder.exe
+IfMissing=disable
+)");
   const std::string written = ReadBytes(Path(L"Vornel.dat"));
   std::wstring opened; // what the fallback received
   {
@@ -82,7 +119,7 @@ TEST_F(E2ETargets, ShownChosenAndStartedAsTheKeysSayAndSavedAsTheyWere) {
     EXPECT_FALSE(IsWindowVisible(session.Button(1))) << "a missing target's button is shown";
     EXPECT_TRUE(IsWindowVisible(session.Button(2)));
     EXPECT_FALSE(IsWindowEnabled(session.Button(2))) << "a missing target's button is enabled";
-    for (int n : {3, 4, 5}) {
+    for (int n : {3, 4, 5, 11}) {
       SCOPED_TRACE(n);
       EXPECT_TRUE(IsWindowVisible(session.Button(n)));
       EXPECT_TRUE(IsWindowEnabled(session.Button(n)));
