@@ -48,6 +48,7 @@ bool ReplaceWholeFile(const TPath& file, std::string_view bytes);
 // File attribute bits in the Windows encoding: bit 0 is read-only. A file that
 // is missing or cannot be queried gives every bit set.
 inline constexpr std::uint32_t kFileAttributeReadOnly = 0x1;
+inline constexpr std::uint32_t kFileAttributeDirectory = 0x10;
 inline constexpr std::uint32_t kInvalidFileAttributes = 0xFFFFFFFF;
 
 // On Windows the file's attributes; elsewhere 0 for a file that this process may

@@ -228,16 +228,24 @@ void TIniText::Index() {
   }
 }
 
-std::string TIniText::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view def) const {
+const TIniText::TKeyRef* TIniText::FindKey(std::string_view section, std::string_view key) const {
   const std::optional<std::string> sectionName = Folded(section);
   const auto s = sectionName ? sectionIndex_.find(*sectionName) : sectionIndex_.end();
-  if (s == sectionIndex_.end()) return std::string(def);
+  if (s == sectionIndex_.end()) return nullptr;
   const std::optional<std::string> keyName = Folded(key);
   const auto k = keyName ? keys_.find(TKeyId{s->second, *keyName}) : keys_.end();
-  if (k == keys_.end()) return std::string(def);
-  const TKeyRef& ref = k->second;
-  return Decode(ReadPart(TextOf(lines_[ref.Line]).substr(ref.ValueBegin, ref.ValueLength)));
+  return k == keys_.end() ? nullptr : &k->second;
+}
+
+std::string TIniText::ReadString(std::string_view section, std::string_view key,
+                                 std::string_view def) const {
+  const TKeyRef* ref = FindKey(section, key);
+  if (!ref) return std::string(def);
+  return Decode(ReadPart(TextOf(lines_[ref->Line]).substr(ref->ValueBegin, ref->ValueLength)));
+}
+
+bool TIniText::HasKey(std::string_view section, std::string_view key) const {
+  return FindKey(section, key) != nullptr;
 }
 
 std::size_t TIniText::Append(std::size_t after, std::string text) {

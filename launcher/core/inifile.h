@@ -55,6 +55,8 @@ public:
   // missing. Bytes that are no character of the encoding read as U+FFFD.
   std::string ReadString(std::string_view section, std::string_view key,
                          std::string_view def) const;
+  // Whether the section holds the key, whatever its value.
+  bool HasKey(std::string_view section, std::string_view key) const;
   // Writes the UTF-8 value (bytes that are no UTF-8 as U+FFFD); false, changing
   // nothing, when the file's encoding cannot hold a character of it
   // (FindUnstorable), or when in a Shift-JIS file that holds other characters
@@ -107,6 +109,8 @@ private:
   };
 
   std::string_view TextOf(const TLine& line) const;
+  // The first key of that name in the first section of that name, or null.
+  const TKeyRef* FindKey(std::string_view section, std::string_view key) const;
   void Index();
   std::size_t Append(std::size_t after, std::string text);
   void SetText(std::size_t line, std::string text);

@@ -37,9 +37,17 @@ void ReadKey(const TMenuKey<Record>& key, Record& record, const TIniText& ini,
   key.SetNumber(record, value);
 }
 
+// Whether a key written only when set is at its default: entry n's, as the
+// load gives it.
+template <class Record> bool AtDefault(const TMenuKey<Record>& key, const Record& record, int n) {
+  if (key.Kind == TKeyKind::Text) return key.GetText(record) == DefaultText(key, record, n, "");
+  return key.GetNumber(record) == DefaultNumber(key, record, n);
+}
+
 template <class Record>
 void WriteKey(const TMenuKey<Record>& key, const Record& record, TIniText& ini,
-              std::string_view section) {
+              std::string_view section, int n) {
+  if (key.WrittenWhenSet && !ini.HasKey(section, key.Name) && AtDefault(key, record, n)) return;
   if (key.Kind != TKeyKind::Text) {
     const std::int32_t value = key.GetNumber(record);
     const std::string text = key.Kind == TKeyKind::Color
@@ -62,7 +70,7 @@ void WriteKey(const TMenuKey<Record>& key, const Record& record, TIniText& ini,
 
 void WriteFormKeys(const TMenuModel& model, TIniText& ini, TKeySave when) {
   for (const TFormKey& key : FormKeys())
-    if (key.Save == when) WriteKey(key, model, ini, kForm);
+    if (key.Save == when) WriteKey(key, model, ini, kForm, 0);
 }
 
 } // namespace
@@ -119,7 +127,7 @@ void WriteIniFile(const TMenuModel& model, TIniText& ini) {
   for (int n = 1; n <= kCommandCount; ++n) {
     const std::string section = SectionOf(n);
     for (const TCommandKey& key : CommandKeys())
-      WriteKey(key, model.Commands[n], ini, section);
+      WriteKey(key, model.Commands[n], ini, section, n);
   }
   WriteFormKeys(model, ini, TKeySave::AfterButtons);
 }

@@ -29,6 +29,18 @@ struct TCommand {
   std::string Hint;
   bool MsgFlag = false;
   std::string MsgText;
+  // What the button does when its target file is missing: "show", "disable"
+  // or "hide" as the file spells it (TargetMissingAction reads it).
+  std::string IfMissing;
+  // The targets on 64-bit and on ARM64 Windows; empty falls back to Command.
+  std::string Command64;
+  std::string CommandArm64;
+  // Started with the target as its parameter when no program opens the target.
+  std::string Fallback;
+  // The shell verb; empty is "open".
+  std::string Verb;
+  // The started program's working folder; empty leaves it to the shell.
+  std::string Directory;
 
   bool operator==(const TCommand&) const = default;
 };

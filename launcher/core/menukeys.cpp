@@ -77,7 +77,8 @@ constexpr TFormKey kFormKeys[] = {
 };
 
 // [Bn], in the save's order. A negative position or a size below 1 falls
-// back to the default, key by key.
+// back to the default, key by key. The keys after Hint are written only where
+// they are set, so older menu files save byte for byte as before.
 constexpr TCommandKey kCommandKeys[] = {
     Integer<&TCommand::Left>("Left").Default(TKeyDefault::GridLeft).AtLeast(0),
     Integer<&TCommand::Top>("Top").Default(TKeyDefault::GridTop).AtLeast(0),
@@ -93,6 +94,12 @@ constexpr TCommandKey kCommandKeys[] = {
     Flag<&TCommand::MsgFlag>("MsgFlag"),
     Text<&TCommand::MsgText>("MsgText"),
     Text<&TCommand::Hint>("Hint"),
+    Text<&TCommand::IfMissing>("IfMissing").OnlyWhenSet(),
+    Text<&TCommand::Command64>("Command64").OnlyWhenSet(),
+    Text<&TCommand::CommandArm64>("CommandArm64").OnlyWhenSet(),
+    Text<&TCommand::Fallback>("Fallback").OnlyWhenSet(),
+    Text<&TCommand::Verb>("Verb").OnlyWhenSet(),
+    Text<&TCommand::Directory>("Directory").OnlyWhenSet(),
 };
 
 } // namespace

@@ -57,6 +57,9 @@ template <class Record> struct TMenuKey {
   // own limit); the model cuts a longer one in whole characters.
   std::size_t Limit = 0;
   TKeySave Save = TKeySave::BeforeButtons;
+  // Written only where the file holds the key or the value is not the
+  // default, so that a file without it saves as it did before the key was.
+  bool WrittenWhenSet = false;
 
   std::int32_t (*GetNumber)(const Record&) = nullptr;
   void (*SetNumber)(Record&, std::int32_t) = nullptr;
@@ -70,6 +73,7 @@ template <class Record> struct TMenuKey {
   constexpr TMenuKey AtLeast(std::int32_t lowest) const { return With(&TMenuKey::Lowest, lowest); }
   constexpr TMenuKey Keeps(std::size_t units) const { return With(&TMenuKey::Limit, units); }
   constexpr TMenuKey Saved(TKeySave when) const { return With(&TMenuKey::Save, when); }
+  constexpr TMenuKey OnlyWhenSet() const { return With(&TMenuKey::WrittenWhenSet, true); }
 
 private:
   // The row with one field changed: rows are written as a chain of these.

@@ -53,10 +53,9 @@ std::vector<TPath> MenuFileCandidates(const TPath& executable,
 
 TPath FindMenuFile(const std::vector<TPath>& candidates,
                    const std::function<std::uint32_t(const TPath&)>& readAttributes) {
-  constexpr std::uint32_t kDirectory = 0x10;
   for (const TPath& candidate : candidates) {
     const std::uint32_t attributes = readAttributes(candidate);
-    if (attributes != kInvalidFileAttributes && (attributes & kDirectory) == 0) return candidate;
+    if (attributes != kInvalidFileAttributes && (attributes & kFileAttributeDirectory) == 0) return candidate;
   }
   return candidates.back();
 }
@@ -76,4 +75,9 @@ std::string MakeProgramRelative(std::string_view fullPath, std::string_view prog
 TPath ResolveProgramRelative(std::string_view stored, const TPath& programFolder) {
   if (!IsProgramRelative(stored)) return TextToPath(stored);
   return TPath(programFolder.native() + TextToPath(stored).native());
+}
+
+TPath ProgramPath(std::string_view stored, const TPath& programFolder) {
+  if (!IsProgramRelative(stored)) return TextToPath(stored);
+  return TPath(programFolder.native() + TextToPath(stored.substr(2)).native());
 }

@@ -43,3 +43,8 @@ std::string MakeProgramRelative(std::string_view fullPath, std::string_view prog
 // program folder followed by the whole stored text, ".\" included; any other
 // path as it stands.
 TPath ResolveProgramRelative(std::string_view stored, const TPath& programFolder);
+
+// The file or folder a stored target names, as the shell is to get it: for a
+// program-relative path the program folder followed by the text after ".\",
+// any other path as it stands.
+TPath ProgramPath(std::string_view stored, const TPath& programFolder);

@@ -4,6 +4,7 @@
 #include "forms/browse.h"
 #include "base/bytetext.h"
 #include "core/inttext.h"
+#include "core/target.h"
 
 #include <algorithm>
 #include <array>
@@ -13,15 +14,27 @@ TForm3* Form3 = nullptr;
 
 namespace {
 
-const TFormDesign kDesign = {"TForm3",  "Form3",
-                             0,         0,
-                             482,       432,
-                             bsDialog,  poScreenCenter,
-                             clBtnFace, {"ＭＳ Ｐゴシック", -12, SHIFTJIS_CHARSET}};
+// The client width with the extension open: a third column as wide as the
+// second, right of it.
+constexpr int kClientWidth = 482, kExtendedWidth = 794, kClientHeight = 432;
+
+const TFormDesign kDesign = {"TForm3",
+                             "Form3",
+                             0,
+                             0,
+                             kClientWidth,
+                             kClientHeight,
+                             bsDialog,
+                             poScreenCenter,
+                             clBtnFace,
+                             {"ＭＳ Ｐゴシック", -12, SHIFTJIS_CHARSET}};
 
 // The show-window code that each item of the radio group stands for.
 constexpr std::array<std::int32_t, 3> kShowOfItem = {SW_SHOWNORMAL, SW_SHOWMAXIMIZED,
                                                      SW_SHOWMINIMIZED};
+
+// What a missing target does, in the order of the items of RadioGroup2.
+constexpr std::array<const char*, 3> kMissingWordOfItem = {"show", "disable", "hide"};
 
 // The Exit button runs no command; its command field shows this instead.
 constexpr const char* kExitCommand = "終了ｺﾏﾝﾄﾞ";
@@ -53,6 +66,22 @@ const TTextField kTextFields[] = {
     {&TForm3::Edit7, &TCommand::Param, "ﾊﾟﾗﾒｰﾀ", true, ""},
     {&TForm3::Edit9, &TCommand::MsgText, "ﾒｯｾｰｼﾞ", true},
     {&TForm3::Edit8, &TCommand::Hint, "ﾂｰﾙﾁｯﾌﾟ"},
+    {&TForm3::Edit10, &TCommand::Command64, "64ﾋﾞｯﾄ版", true},
+    {&TForm3::Edit11, &TCommand::CommandArm64, "ARM64版", true},
+    {&TForm3::Edit12, &TCommand::Fallback, "代替ﾌﾟﾛｸﾞﾗﾑ", true},
+    {&TForm3::Edit13, &TCommand::Directory, "作業ﾌｫﾙﾀﾞ", true},
+    {&TForm3::Edit14, &TCommand::Verb, "動詞", true},
+};
+// The extension's browse buttons for a file, each with its field.
+struct TBrowseField {
+  TButton TForm3::*Button;
+  TEdit TForm3::*Field;
+  const char* Name;
+};
+const TBrowseField kBrowseFields[] = {
+    {&TForm3::Button2, &TForm3::Edit10, "64ﾋﾞｯﾄ版"},
+    {&TForm3::Button3, &TForm3::Edit11, "ARM64版"},
+    {&TForm3::Button4, &TForm3::Edit12, "代替ﾌﾟﾛｸﾞﾗﾑ"},
 };
 const TNumberField kNumberFields[] = {
     {&TForm3::Edit2, &TCommand::Left},
@@ -103,11 +132,35 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
       {Edit8, "Edit8", "", 80, 126, 209, 20, 0, &GroupBox1},
       {BitBtn1, "BitBtn1", "OK", 312, 392, 75, 25},
       {BitBtn2, "BitBtn2", "ｷｬﾝｾﾙ", 392, 392, 75, 25},
+      // The extension: the third column, and the switch that opens it. Below
+      // the radio group there is room for another group of fields.
+      {BtnMore, "BtnMore", "詳細 >>", 16, 392, 97, 25},
+      {GroupBox3, "GroupBox3", "起動の詳細", 472, 16, 305, 161},
+      {Label9, "Label9", "64ﾋﾞｯﾄ版：", 16, 24, 80, 12, 0, &GroupBox3},
+      {Edit10, "Edit10", "", 100, 20, 162, 20, 0, &GroupBox3},
+      {Button2, "Button2", "...", 266, 20, 23, 20, 0, &GroupBox3},
+      {Label10, "Label10", "ARM64版：", 16, 52, 80, 12, 0, &GroupBox3},
+      {Edit11, "Edit11", "", 100, 48, 162, 20, 0, &GroupBox3},
+      {Button3, "Button3", "...", 266, 48, 23, 20, 0, &GroupBox3},
+      {Label11, "Label11", "代替ﾌﾟﾛｸﾞﾗﾑ：", 16, 80, 80, 12, 0, &GroupBox3},
+      {Edit12, "Edit12", "", 100, 76, 162, 20, 0, &GroupBox3},
+      {Button4, "Button4", "...", 266, 76, 23, 20, 0, &GroupBox3},
+      {Label12, "Label12", "作業ﾌｫﾙﾀﾞ：", 16, 108, 80, 12, 0, &GroupBox3},
+      {Edit13, "Edit13", "", 100, 104, 162, 20, 0, &GroupBox3},
+      {Button5, "Button5", "...", 266, 104, 23, 20, 0, &GroupBox3},
+      {Label13, "Label13", "動詞：", 16, 136, 80, 12, 0, &GroupBox3},
+      {Edit14, "Edit14", "", 100, 132, 189, 20, 0, &GroupBox3},
+      {RadioGroup2, "RadioGroup2", "ﾌｧｲﾙが無いときのﾎﾞﾀﾝ", 472, 184, 305, 41},
   };
   CreateControls(rows);
 
   RadioGroup1.SetColumns(3);
   RadioGroup1.SetItems({"通常表示", "最大化表示", "最小化表示"});
+  RadioGroup2.SetColumns(3);
+  RadioGroup2.SetItems({"そのまま表示", "無効にする", "隠す"});
+  // Closed at first: the dialog is as it always was until the author asks for more.
+  GroupBox3.SetVisible(false);
+  RadioGroup2.SetVisible(false);
   struct TStep {
     TUpDown& steps;
     TEdit& field;
@@ -129,6 +182,10 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
                         {"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", "*.bmp"},
                         {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog1.FilterIndex = 1;
+  // The working folder is the folder of the file chosen in it.
+  OpenDialog2.Title = "作業ﾌｫﾙﾀﾞの選択 (ﾌｫﾙﾀﾞ内のﾌｧｲﾙを選んでください)";
+  OpenDialog2.Filter = {{"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+  OpenDialog2.FilterIndex = 1;
 
   ListBox1.OnClick = [this] { ListBox1Click(); };
   Edit1.OnChange = [this] { Edit1Change(); };
@@ -150,6 +207,15 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
     (this->*f.Box).OnClick = [this, &f] { Commands[Current].*f.Member = (this->*f.Box).Checked(); };
   RadioGroup1.OnClick = [this] { RadioGroup1Click(); };
   Button1.OnClick = [this] { Button1Click(); };
+  for (const TBrowseField& f : kBrowseFields) {
+    (this->*f.Button).OnClick = [this, &f] {
+      if (const auto stored = BrowseForFile(OpenDialog1, Folder, Encoding, f.Name))
+        (this->*f.Field).SetText(*stored);
+    };
+  }
+  Button5.OnClick = [this] { Button5Click(); };
+  RadioGroup2.OnClick = [this] { RadioGroup2Click(); };
+  BtnMore.OnClick = [this] { BtnMoreClick(); };
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
   OnCreate = [this] { FormCreate(); };
   OnShow = [this] { FormShow(); };
@@ -168,6 +234,7 @@ std::optional<TCommands> TForm3::Edit(const TCommands& commands, TTextEncoding e
 void TForm3::FormCreate() {
   Ready = false;
   OpenDialog1.InitialDir = Folder;
+  OpenDialog2.InitialDir = Folder;
   SetCaption("各ﾎﾞﾀﾝの設定");
   Current = 1;
 }
@@ -204,6 +271,12 @@ void TForm3::UpdateList() {
   }
   RadioGroup1.SetEnabled(!exitButton);
   Button1.SetEnabled(!exitButton);
+  for (const TBrowseField& f : kBrowseFields)
+    (this->*f.Button).SetEnabled(!exitButton);
+  Button5.SetEnabled(!exitButton);
+  RadioGroup2.SetEnabled(!exitButton);
+  // The entry's word as it stands: selecting its item stores nothing new.
+  RadioGroup2.SetItemIndex(static_cast<int>(MissingActionOf(entry.IfMissing)));
 
   // Any other code (from a hand-edited menu file) leaves the selection as it
   // is, and the entry keeps its code.
@@ -234,6 +307,35 @@ void TForm3::RadioGroup1Click() {
 void TForm3::Button1Click() {
   if (const auto stored = BrowseForFile(OpenDialog1, Folder, Encoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
     Edit6.SetText(*stored);
+}
+
+void TForm3::RadioGroup2Click() {
+  const int item = RadioGroup2.ItemIndex();
+  if (item < 0 || item >= static_cast<int>(kMissingWordOfItem.size())) return;
+  // A word the file spells its own way, or none, stays while it means the item.
+  std::string& word = Commands[Current].IfMissing;
+  if (static_cast<int>(MissingActionOf(word)) != item)
+    word = kMissingWordOfItem[static_cast<std::size_t>(item)];
+}
+
+void TForm3::Button5Click() {
+  const auto stored = BrowseForFile(OpenDialog2, Folder, Encoding, "作業ﾌｫﾙﾀﾞ");
+  if (!stored) return;
+  // The chosen file's folder, keeping the separator where the folder alone
+  // would not name it (".\" for the program folder, "C:\" for a drive's root).
+  const std::size_t separator = stored->rfind('\\');
+  if (separator == std::string::npos) return;
+  std::string folder = stored->substr(0, separator);
+  if (folder == "." || folder.ends_with(':')) folder += '\\';
+  Edit13.SetText(folder);
+}
+
+void TForm3::BtnMoreClick() {
+  Extended = !Extended;
+  GroupBox3.SetVisible(Extended);
+  RadioGroup2.SetVisible(Extended);
+  BtnMore.SetCaption(Extended ? "<< 詳細" : "詳細 >>");
+  SetClientSize(Extended ? kExtendedWidth : kClientWidth, kClientHeight);
 }
 
 bool TForm3::RefuseUnstorableEntry() {

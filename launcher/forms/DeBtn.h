@@ -1,7 +1,10 @@
 // The button settings dialog: caption, position, size, visibility, tool-tip,
 // command, parameters, show state, exit flag and question of each of the 24
-// entries. It is given the entries and edits a copy, which it hands back on
-// OK. Each field is bound to its entry's member in one table (DeBtn.cpp).
+// entries, and, on the extension that "詳細 >>" opens to the right, the
+// targets for 64-bit and ARM64 Windows, the fallback, the working folder, the
+// verb and what a missing target does. It is given the entries and edits a
+// copy, which it hands back on OK. Each field is bound to its entry's member
+// in one table (DeBtn.cpp).
 #pragma once
 
 #include "core/menudata.h"
@@ -52,7 +55,25 @@ public:
   TEdit Edit8;
   TBitBtn BitBtn1;
   TBitBtn BitBtn2;
+  TButton BtnMore;
+  TGroupBox GroupBox3;
+  TLabel Label9;
+  TEdit Edit10;
+  TButton Button2;
+  TLabel Label10;
+  TEdit Edit11;
+  TButton Button3;
+  TLabel Label11;
+  TEdit Edit12;
+  TButton Button4;
+  TLabel Label12;
+  TEdit Edit13;
+  TButton Button5;
+  TLabel Label13;
+  TEdit Edit14;
+  TRadioGroup RadioGroup2;
   TOpenDialog OpenDialog1;
+  TOpenDialog OpenDialog2;
 
   void FormCreate();
   void FormShow();
@@ -64,6 +85,13 @@ public:
   void RadioGroup1Click();
   void Button1Click();
   void BitBtn1Click();
+  // Opens or closes the extension with the further launch settings.
+  void BtnMoreClick();
+  // Stores the word of the item chosen, unless the entry's own word already
+  // means it.
+  void RadioGroup2Click();
+  // Browses for a file in the working folder and stores that folder.
+  void Button5Click();
 
 private:
   // Refuses OK while an entry holds a text that the menu file cannot hold:
@@ -80,6 +108,8 @@ private:
   bool Ready = false;
   // The program folder, where browsing starts and relative paths lead.
   TPath Folder;
+  // Whether the extension is open; kept between showings.
+  bool Extended = false;
 };
 
 extern TForm3* Form3;

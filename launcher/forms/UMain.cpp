@@ -106,6 +106,7 @@ TForm1::TForm1(TLauncherStart start)
   Services.OpenDocument = ShellOpenDocument;
   Services.Close = [this] { Close(); };
   Services.ReadAttributes = ReadFileAttributes;
+  Services.Machine = NativeMachine();
 
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { FormPaint(); };
@@ -152,7 +153,14 @@ void TForm1::SetButton() {
     const TCommand& entry = Commands[n];
     button.SetBounds(entry.Left, entry.Top, entry.Width, entry.Height);
     button.SetCaption(entry.Caption);
-    button.SetVisible(entry.Visible);
+    // A command button whose target file is missing may be hidden or greyed
+    // out; its entry, and so the menu file, keeps its own visibility.
+    const TButtonState state =
+        n < kCommandCount
+            ? ButtonStateOf(entry, Services.Machine, programFolder_, Services.ReadAttributes)
+            : TButtonState{entry.Visible, true};
+    button.SetVisible(state.Visible);
+    button.SetEnabled(state.Enabled);
     button.SetHint(entry.Hint);
     tabOrders[static_cast<std::size_t>(n - 1)] = entry.TabOrder;
   }
@@ -214,7 +222,7 @@ void TForm1::BtnExitClick() {
 }
 
 void TForm1::BtnClick(const TControl& sender) {
-  RunCommand(Commands[sender.Tag()], Services);
+  RunCommand(Commands[sender.Tag()], Services, programFolder_);
 }
 
 void TForm1::mnuReadMeClick() {

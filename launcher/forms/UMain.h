@@ -43,13 +43,6 @@ struct TLauncherStart {
   static TLauncherStart FromProcess();
 };
 
-// The platform services behind the window's logic; the window starts with the
-// real ones (question box, shell, its own close, file attributes) and tests
-// may replace any of them.
-struct TLauncherServices : TLaunchServices {
-  TAttributeReader ReadAttributes;
-};
-
 class TForm1 : public TForm {
 public:
   // The launcher of the running program.
@@ -105,8 +98,10 @@ public:
   // then been shown); such a window is never run or saved.
   bool StartFailed() const noexcept { return !started_; }
 
-  // The platform services behind the window's logic; tests replace them.
-  TLauncherServices Services;
+  // The platform services behind the window's logic: the real ones (question
+  // box, shell, its own close, file attributes, the machine), which tests may
+  // replace.
+  TLaunchServices Services;
 
 private:
   // Applies the 24 entries to the buttons, then their tab order.

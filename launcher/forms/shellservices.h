@@ -1,8 +1,9 @@
-// The real platform calls behind the launcher's seams: the question box and
-// the shell's "open" verb. Texts are code page 932 bytes, converted
-// explicitly, so they reach the system unchanged under any locale.
+// The real platform calls behind the launcher's seams: the question box, the
+// shell's verbs and the machine's architecture. Texts are code page 932 bytes,
+// converted explicitly, so they reach the system unchanged under any locale.
 #pragma once
 
+#include "core/launch.h"
 #include "base/path.h"
 
 #include <windows.h>
@@ -14,9 +15,15 @@
 // A Yes/No box owned by `owner` (disabled while it is shown); true for Yes.
 bool AskYesNo(HWND owner, std::string_view question, std::string_view caption);
 
-// The shell's "open" on a command with its parameters (an empty text, never
-// null), no owner window and no working folder; the result is not examined.
-void ShellOpen(const std::string& command, const std::string& parameters, std::int32_t show);
+// The shell's verb on a target with its parameters (an empty text, never
+// null), no owner window and the request's working folder, if any. Without
+// quietNoProgram the result is not examined; with it, a target that no program
+// opens gives NoProgram without the shell's message, and any other failure is
+// reported by the shell as it would be without.
+TShellResult ShellOpen(const TShellRequest& request, bool quietNoProgram);
 
 // The shell's "open" on a document path, without parameters.
 void ShellOpenDocument(const TPath& document, std::int32_t show);
+
+// The architecture of the machine, whatever the launcher's own.
+TMachine NativeMachine();

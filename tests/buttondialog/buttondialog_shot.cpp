@@ -1,6 +1,7 @@
 // Saves a picture of the button settings dialog, open over a launcher started
 // from a menu folder with its third entry chosen, as a Windows bitmap file:
-// buttondialog_shot MENU_FOLDER FILE.
+// buttondialog_shot MENU_FOLDER FILE. With a third argument, "more", the
+// dialog's extension is open and the first entry chosen.
 #include "modal_script.h"
 #include "picture.h"
 
@@ -11,10 +12,12 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <string>
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 3) {
-    std::fputs("usage: buttondialog_shot MENU_FOLDER FILE.bmp\n", stderr);
+  const bool more = argc == 4 && std::wstring(argv[3]) == L"more";
+  if (argc != 3 && !more) {
+    std::fputs("usage: buttondialog_shot MENU_FOLDER FILE.bmp [more]\n", stderr);
     return 2;
   }
   const std::filesystem::path menuFolder = argv[1], file = argv[2];
@@ -24,9 +27,14 @@ int wmain(int argc, wchar_t** argv) {
   if (launcher.StartFailed()) return 1;
   TForm3 dialog(launcher);
   launcher.Show();
-  // An entry with a command, so that every field shows something.
+  // An entry with a command, so that every field shows something; on the
+  // extension, one with a fallback.
   const bool saved = TakeFormPicture(
-      dialog, [&] { launcher.mnuButton.Click(); }, [&] { ChooseLine(dialog.ListBox1.Handle(), 2); },
+      dialog, [&] { launcher.mnuButton.Click(); },
+      [&] {
+        if (more) dialog.BtnMore.Click();
+        ChooseLine(dialog.ListBox1.Handle(), more ? 0 : 2);
+      },
       file);
   dialog.DoDestroy();
   launcher.DoDestroy();

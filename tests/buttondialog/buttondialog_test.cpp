@@ -39,6 +39,7 @@ const char* const kMenu = "[Form]\r\n"
                           "Show=7\r\n"
                           "[B7]\r\n"
                           "Caption=七番目\r\n"
+                          "IfMissing=HIDE\r\n"
                           "[B9]\r\n"
                           "Caption=九番目\r\n"
                           "[B24]\r\n"
@@ -653,6 +654,115 @@ TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {
                                               L"ｷｬﾝｾﾙ"};
   EXPECT_EQ(captions, expected);
   EXPECT_EQ(d.Font().Height(), -12);
+}
+
+TEST_F(LauncherWithDialog, TheExtensionOpensBesideTodaysFieldsAndEditsTheLaunchSettings) {
+  TForm3& d = *dialog_;
+  const std::filesystem::path x64 = Folder() / L"x64";
+  std::filesystem::create_directories(x64);
+  WriteBytes(x64 / L"setup.exe", "MZ");
+  WriteBytes(x64 / L"readme.txt", "x");
+  const std::vector<const TControl*> today = {&d.ListBox1,  &d.GroupBox2, &d.RadioGroup1,
+                                              &d.GroupBox1, &d.BitBtn1,   &d.BitBtn2};
+  const auto rects = [&] {
+    std::vector<std::vector<LONG>> out;
+    for (const TControl* c : today) {
+      RECT r{};
+      GetWindowRect(H(*c), &r);
+      MapWindowPoints(nullptr, H(d), reinterpret_cast<POINT*>(&r), 2);
+      out.push_back({r.left, r.top, r.right, r.bottom});
+    }
+    return out;
+  };
+  const auto clientWidth = [&] {
+    RECT client{};
+    GetClientRect(H(d), &client);
+    return client.right;
+  };
+  std::vector<std::vector<LONG>> closedRects, openRects;
+  LONG closedWidth = 0, openWidth = 0, closedAgainWidth = 0;
+  bool shownClosed = true, shownOpen = false, shownClosedAgain = true;
+  std::wstring openCaption;
+  int item5 = -1, item7 = -1;
+  std::vector<bool> enabledAt24, enabledAt3;
+  const std::vector<const TControl*> commandOnly = {
+      &d.Edit10,  &d.Edit11,  &d.Edit12,  &d.Edit13,  &d.Edit14,
+      &d.Button2, &d.Button3, &d.Button4, &d.Button5, &d.RadioGroup2};
+  const auto enabled = [&] {
+    std::vector<bool> states;
+    for (const TControl* c : commandOnly)
+      states.push_back(IsWindowEnabled(H(*c)) != FALSE);
+    return states;
+  };
+  std::string browsed64, browsedFolder;
+  TModalScript script;
+  script
+      .Do([&] {
+        closedWidth = clientWidth();
+        closedRects = rects();
+        shownClosed = IsWindowVisible(H(d.GroupBox3)) || IsWindowVisible(H(d.RadioGroup2));
+        Click(H(d.BtnMore));
+        openWidth = clientWidth();
+        openRects = rects();
+        shownOpen = IsWindowVisible(H(d.GroupBox3)) && IsWindowVisible(H(d.RadioGroup2));
+        openCaption = WindowText(H(d.BtnMore));
+        // A word the file spells its own way, and none: shown, and left alone.
+        ChooseLine(H(d.ListBox1), 6);
+        item7 = d.RadioGroup2.ItemIndex();
+        ChooseLine(H(d.ListBox1), 4);
+        item5 = d.RadioGroup2.ItemIndex();
+        ChooseLine(H(d.ListBox1), 23);
+        enabledAt24 = enabled();
+        ChooseLine(H(d.ListBox1), 2);
+        enabledAt3 = enabled();
+        TypeText(H(d.Edit11), L".\\arm64\\setup.exe");
+        TypeText(H(d.Edit12), L".\\viewer.exe");
+        TypeText(H(d.Edit14), L"runas");
+        Click(ChildWithText(H(d.RadioGroup2), L"隠す"));
+        Click(ChildWithText(H(d.RadioGroup2), L"無効にする"));
+        Click(H(d.Button2));
+      })
+      .Then(ChooseFile(x64 / L"setup.exe"))
+      .Do([&] {
+        browsed64 = ShownText(H(d.Edit10));
+        Click(H(d.Button5));
+      })
+      .Then(ChooseFile(x64 / L"readme.txt"))
+      .Do([&] {
+        browsedFolder = ShownText(H(d.Edit13));
+        Click(H(d.BtnMore));
+        closedAgainWidth = clientWidth();
+        shownClosedAgain = IsWindowVisible(H(d.GroupBox3)) != FALSE;
+        Click(H(d.BitBtn1));
+      });
+  OpenDialog(script);
+  EXPECT_TRUE(script.Finished()) << script.Failure();
+  // Closed, the dialog is as it always was; open, today's fields stay put.
+  EXPECT_EQ(closedWidth, 482);
+  EXPECT_FALSE(shownClosed);
+  EXPECT_EQ(openWidth, 794);
+  EXPECT_TRUE(shownOpen);
+  EXPECT_EQ(openRects, closedRects);
+  EXPECT_EQ(openCaption, L"<< 詳細");
+  EXPECT_EQ(closedAgainWidth, 482);
+  EXPECT_FALSE(shownClosedAgain);
+  EXPECT_EQ(item7, 2);
+  EXPECT_EQ(item5, 0);
+  EXPECT_EQ(enabledAt24, std::vector<bool>(commandOnly.size(), false));
+  EXPECT_EQ(enabledAt3, std::vector<bool>(commandOnly.size(), true));
+  EXPECT_EQ(browsed64, ".\\x64\\setup.exe");
+  EXPECT_EQ(browsedFolder, ".\\x64");
+  const TCommand e3 = Entry(3);
+  EXPECT_EQ(e3.Command64, ".\\x64\\setup.exe");
+  EXPECT_EQ(e3.CommandArm64, ".\\arm64\\setup.exe");
+  EXPECT_EQ(e3.Fallback, ".\\viewer.exe");
+  EXPECT_EQ(e3.Directory, ".\\x64");
+  EXPECT_EQ(e3.Verb, "runas");
+  EXPECT_EQ(e3.IfMissing, "disable");
+  EXPECT_EQ(Entry(7).IfMissing, "HIDE");
+  EXPECT_EQ(Entry(5).IfMissing, "");
+  // The 64-bit target exists, so the button stays enabled on this machine.
+  EXPECT_TRUE(IsWindowEnabled(H(Button(3))));
 }
 
 } // namespace

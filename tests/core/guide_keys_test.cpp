@@ -37,7 +37,7 @@ std::string Between(const std::string& text, const std::string& start, const std
 
 std::vector<std::string> CodeNames(const std::string& cell) {
   std::vector<std::string> names;
-  static const std::regex code("(?:<code>|`)([A-Za-z]+)(?:</code>|`)");
+  static const std::regex code("(?:<code>|`)([A-Za-z][A-Za-z0-9]*)(?:</code>|`)");
   for (std::sregex_iterator it(cell.begin(), cell.end(), code), end; it != end; ++it)
     names.push_back((*it)[1]);
   return names;

@@ -94,6 +94,8 @@ TEST_P(IniRead, FindsTheValue) {
   const TReadCase& c = GetParam();
   const TIniText ini(c.File);
   EXPECT_EQ(ini.ReadString(c.Section, c.Key, kDefault), c.Expected) << c.Name;
+  // A key is there exactly when its read gives no default.
+  EXPECT_EQ(ini.HasKey(c.Section, c.Key), c.Expected != kDefault) << c.Name;
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, IniRead, testing::ValuesIn(kReadCases));

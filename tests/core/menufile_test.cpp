@@ -1,5 +1,7 @@
 #include "core/menudata.h"
 
+#include "base/bytetext.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -67,6 +69,12 @@ TEST(MenuFile, ASavedFileLoadsToTheSameModel) {
   model.Commands[5].MsgFlag = true;
   model.Commands[5].MsgText = "Install?";
   model.Commands[24].TabOrder = 40;
+  model.Commands[5].IfMissing = "hide";
+  model.Commands[5].Command64 = ".\\setup64.exe";
+  model.Commands[5].CommandArm64 = ".\\setuparm.exe";
+  model.Commands[5].Fallback = "viewer.exe";
+  model.Commands[5].Verb = "runas";
+  model.Commands[5].Directory = ".\\setup";
   TIniText ini;
   WriteIniFile(model, ini);
   EXPECT_EQ(Load(ini.Bytes()), model);
@@ -163,6 +171,87 @@ TEST_P(MenuKey, ReadsAndSavesBack) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, MenuKey, testing::ValuesIn(kKeyCases));
+
+// The keys after Hint are written only where the file has them or the model
+// sets them, so a file without them saves exactly as before they existed.
+const char* const kOptionalKeys[] = {"IfMissing", "Command64", "CommandArm64",
+                                     "Fallback",  "Verb",      "Directory"};
+
+std::string EveryKeyFile() {
+  std::string file = ExampleFile();
+  const std::string extra = "IfMissing=Disable\r\nCommand64=.\\x64\\setup.exe\r\n"
+                            "CommandArm64=.\\arm64\\setup.exe\r\nFallback=.\\viewer.exe\r\n"
+                            "Verb=runas\r\nDirectory=.\\x64\r\n";
+  for (const std::string section : {"[B4]", "[B24]"}) {
+    const auto next = file.find("\r\n[", file.find(section));
+    file.insert(next == std::string::npos ? file.size() : next + 2, extra);
+  }
+  return file;
+}
+
+TEST(MenuFile, EveryKeyOfEveryEntrySavedByteForByte) {
+  const std::string file = EveryKeyFile();
+  ASSERT_EQ(LoadAndSave(file), file);
+  const TMenuModel model = Load(file);
+  EXPECT_EQ(model.Commands[4].IfMissing, "Disable");
+  EXPECT_EQ(model.Commands[4].Command64, ".\\x64\\setup.exe");
+  EXPECT_EQ(model.Commands[4].CommandArm64, ".\\arm64\\setup.exe");
+  EXPECT_EQ(model.Commands[4].Fallback, ".\\viewer.exe");
+  EXPECT_EQ(model.Commands[4].Verb, "runas");
+  EXPECT_EQ(model.Commands[4].Directory, ".\\x64");
+  EXPECT_EQ(model.Commands[24].Verb, "runas");
+  EXPECT_EQ(model.Commands[5].Verb, "");
+}
+
+struct TOptionalCase {
+  const char* name;
+  std::string file;
+  std::string saved; // the section [B1] after the save
+};
+
+const TOptionalCase kOptionalCases[] = {
+    // Odd spellings, an unknown word and an empty value come back as written.
+    {"KeptAsWritten", "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\n",
+     "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\nLeft=24\r\nTop=24\r\n"
+     "Width=129\r\nHeight=25\r\nTabOrder=-1\r\nCaption=1\r\nCommand=\r\nParam=\r\nVisible=1\r\n"
+     "Show=1\r\nExit=0\r\nMsgFlag=0\r\nMsgText=\r\nHint=\r\n"},
+    {"AddedNowhereElse", "[B1]\r\nHint=h\r\n",
+     "[B1]\r\nHint=h\r\nLeft=24\r\nTop=24\r\nWidth=129\r\nHeight=25\r\nTabOrder=-1\r\n"
+     "Caption=1\r\nCommand=\r\nParam=\r\nVisible=1\r\nShow=1\r\nExit=0\r\nMsgFlag=0\r\n"
+     "MsgText=\r\n"},
+};
+
+class OptionalKeys : public testing::TestWithParam<TOptionalCase> {};
+
+TEST_P(OptionalKeys, ComeBackAsTheyWereAndAreAddedNowhere) {
+  const TOptionalCase& c = GetParam();
+  const std::string saved = LoadAndSave(c.file);
+  EXPECT_EQ(saved.substr(0, saved.find("[Form]")), c.saved);
+  const TIniText text(saved);
+  for (int n = 2; n <= 24; ++n)
+    for (const char* key : kOptionalKeys)
+      EXPECT_FALSE(text.HasKey(Concat({"B", std::to_string(n)}), key)) << n << " " << key;
+  for (const char* key : kOptionalKeys)
+    EXPECT_EQ(TIniText(c.file).HasKey("B1", key), text.HasKey("B1", key)) << key;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, OptionalKeys, testing::ValuesIn(kOptionalCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(MenuFile, AnOptionalKeyTheAuthorSetsIsWrittenAfterTheOthers) {
+  TMenuModel model = Load("[B2]\r\nCommand=a.pdf\r\nVerb=print\r\n");
+  model.Commands[2].Fallback = ".\\viewer.exe"; // set: written
+  model.Commands[2].Verb = "";                  // emptied, but in the file: written empty
+  model.Commands[3].Directory = "";             // not set, not in the file: not written
+  TIniText ini("[B2]\r\nCommand=a.pdf\r\nVerb=print\r\n");
+  WriteIniFile(model, ini);
+  const std::string saved = ini.Bytes();
+  const std::string b2 = saved.substr(0, saved.find("[Form]"));
+  EXPECT_EQ(b2, "[B2]\r\nCommand=a.pdf\r\nVerb=\r\nLeft=24\r\nTop=56\r\nWidth=129\r\n"
+                "Height=25\r\nTabOrder=-1\r\nCaption=2\r\nParam=\r\nVisible=1\r\nShow=1\r\n"
+                "Exit=0\r\nMsgFlag=0\r\nMsgText=\r\nHint=\r\nFallback=.\\viewer.exe\r\n");
+  EXPECT_FALSE(TIniText(saved).HasKey("B3", "Directory"));
+}
 
 TEST(MenuFile, MsgTextOf2000BytesKeepsItsFirst1023) {
   std::string text;

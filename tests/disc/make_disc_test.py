@@ -129,6 +129,21 @@ MISSING = [
         "[B7]", "Command=mailto:someone@example.org", "[B8]", "Command=",
         "[B9]", "Command=explorer.exe", "Param=.\\nosuch",
         "[B24]", "Command=.\\docs\\exit.txt")}, []),
+    # The other targets, the fallback and the working folder as well; the
+    # targets of a button that hides or greys out without them are not needed.
+    ("LaunchKeysChecked", {"Vornel.dat": menu_dat(
+        "[B1]", "Command=setup\\setup.exe", "Command64=.\\setup\\x64.exe",
+        "CommandArm64=setup\\setup.exe", "Fallback=.\\tools\\viewer.exe",
+        "Directory=.\\nosuchdir",
+        "[B2]", "Command=.\\extra\\later.exe", "Command64=.\\extra\\later64.exe",
+        "IfMissing=hide", "Directory=docs",
+        "[B3]", "IfMissing=Disable", "Command=.\\gone.exe", "Fallback=.\\gone-viewer.exe",
+        "[B4]", "IfMissing=show", "Command=.\\gone.exe", "Fallback=notepad.exe")},
+     [f"Vornel.dat [B1] Command64: .\\setup\\x64.exe {NOT_IN}",
+      f"Vornel.dat [B1] Fallback: .\\tools\\viewer.exe {NOT_IN}",
+      f"Vornel.dat [B1] Directory: .\\nosuchdir {NOT_IN}",
+      f"Vornel.dat [B3] Fallback: .\\gone-viewer.exe {NOT_IN}",
+      f"Vornel.dat [B4] Command: .\\gone.exe {NOT_IN}"]),
     ("DotBackslashMissing", {"Vornel.dat": menu_dat(
         "[B1]", "Command=.\\docs\\a.txt", "[B2]", "Command=.\\docs\\guide.html")},
      [f"Vornel.dat [B2] Command: .\\docs\\guide.html {NOT_IN}"]),

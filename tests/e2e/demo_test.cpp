@@ -29,9 +29,12 @@ TEST_F(E2EDemo, ShowsItsMenuPictureAndQuestion) {
     std::vector<int> visible;
     for (int n = 1; n <= 24; ++n)
       if (IsWindowVisible(session.Button(n))) visible.push_back(n);
-    EXPECT_EQ(visible, (std::vector<int>{1, 2, 3, 4, 5, 24}));
+    EXPECT_EQ(visible, (std::vector<int>{1, 2, 3, 4, 5, 6, 24}));
     EXPECT_EQ(WindowText(session.Button(1)), L"はじめに (テキスト)");
     EXPECT_EQ(WindowText(session.Button(24)), L"終了(&X)");
+    // The later edition's button waits, greyed out, for its program.
+    EXPECT_EQ(WindowText(session.Button(6)), L"次の版の追加ソフト");
+    EXPECT_FALSE(IsWindowEnabled(session.Button(6)));
 
     // Button 4 asks before it opens the folder; No opens nothing.
     session.Click(4);
@@ -81,7 +84,7 @@ TEST_F(E2EUiLanguage, DemoDiscShowsTheMenuOfTheLanguage) {
       std::vector<int> visible;
       for (int n = 1; n <= 24; ++n)
         if (IsWindowVisible(session.Button(n))) visible.push_back(n);
-      EXPECT_EQ(visible, (std::vector<int>{1, 2, 3, 4, 5, 24}));
+      EXPECT_EQ(visible, (std::vector<int>{1, 2, 3, 4, 5, 6, 24}));
       EXPECT_EQ(WindowText(session.Button(1)), L"Introduction (text)");
       // Letters that Shift-JIS cannot hold, read whole from the UTF-8 file.
       EXPECT_EQ(WindowText(session.Button(2)), L"Guide · Guía · Průvodce (HTML)");

@@ -20,7 +20,7 @@ add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
   SOURCES launch_e2e_test.cpp window_test.cpp menufile_e2e_test.cpp keyboard_test.cpp
-          demo_test.cpp encoding_e2e_test.cpp
+          demo_test.cpp encoding_e2e_test.cpp target_e2e_test.cpp
   LIBS e2e_support
   SERIAL)
 target_include_directories(e2e_driver PRIVATE ${CMAKE_CURRENT_BINARY_DIR})

@@ -1,6 +1,7 @@
 // Menu files in every encoding the launcher reads: what the window shows,
 // what a started program receives, what the save writes back, and a
 // Shift-JIS file that refuses what it cannot hold.
+#include "dialogs.h"
 #include "e2e_fixture.h"
 
 #include "base/textcodec.h"
@@ -42,74 +43,6 @@ std::vector<std::string> Lines(std::string_view text) {
     at = end + 2;
   }
   return lines;
-}
-
-// The first visible window of the class that belongs to the launcher.
-HWND WaitWindow(const TSession& session, const wchar_t* className) {
-  HWND found = nullptr;
-  WaitUntil(
-      [&] {
-        const auto windows = session.Windows(className);
-        if (!windows.empty()) found = windows.front();
-        return found != nullptr;
-      },
-      kPatience);
-  Check(found != nullptr, "no " + Utf8(className) + " window came up");
-  return found;
-}
-
-// A control's text as the control itself holds it: asked of its window, as
-// another process's edit field keeps its text to itself.
-std::wstring ControlText(HWND control) {
-  wchar_t text[512] = {};
-  DWORD_PTR length = 0;
-  SendMessageTimeoutW(control, WM_GETTEXT, 512, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                      kPatience, &length);
-  return std::wstring(text, length);
-}
-
-struct TChild {
-  const wchar_t* className;
-  std::wstring text;
-  HWND found = nullptr;
-};
-
-BOOL CALLBACK FindChild(HWND window, LPARAM param) {
-  auto& child = *reinterpret_cast<TChild*>(param);
-  wchar_t name[32] = {};
-  GetClassNameW(window, name, 32);
-  if (CompareStringOrdinal(name, -1, child.className, -1, TRUE) == CSTR_EQUAL &&
-      ControlText(window) == child.text) {
-    child.found = window;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The dialog's control of the class that shows the text, once it does: the
-// dialog fills its fields as it shows.
-HWND ChildShowing(HWND dialog, const wchar_t* className, const std::wstring& text) {
-  TChild child{className, text};
-  WaitUntil(
-      [&] {
-        EnumChildWindows(dialog, FindChild, reinterpret_cast<LPARAM>(&child));
-        return child.found != nullptr;
-      },
-      kPatience);
-  Check(child.found != nullptr, "no " + Utf8(className) + " showing " + Utf8(text));
-  return child.found;
-}
-
-// Opens the button settings dialog from the pop-up menu.
-HWND OpenButtonDialog(const TSession& session) {
-  session.RightClick(session.Window());
-  session.ChoosePopupItem(3);
-  return WaitWindow(session, L"TForm3");
-}
-
-// Gives a field a new text as typing would: the dialog hears the change.
-void Type(HWND field, const std::wstring& text) {
-  SendMessageW(field, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(text.c_str()));
 }
 
 struct TEncodingCase {

@@ -12,9 +12,13 @@ class Clicks : public LauncherTest {
 protected:
   // Replaces the shell and the close request; the question box stays real.
   void Record() {
-    Launcher().Services.Open = [this](const std::string& command, const std::string& parameters,
-                                      std::int32_t show) {
-      calls_.push_back("open:" + command + "|" + parameters + "|" + std::to_string(show));
+    Launcher().Services.Open = [this](const TShellRequest& r, bool quiet) {
+      std::string call = "open:" + r.File + "|" + r.Parameters + "|" + std::to_string(r.Show);
+      if (r.Verb != "open") call += "|verb=" + r.Verb;
+      if (!r.Directory.empty()) call += "|dir=" + PathToText(r.Directory);
+      if (quiet) call += "|quiet";
+      calls_.push_back(call);
+      return TShellResult::Handled;
     };
     Launcher().Services.OpenDocument = [this](const TPath& document, std::int32_t show) {
       calls_.push_back("document:" + PathToText(document) + "|" + std::to_string(show));

@@ -2,8 +2,11 @@
 // for the question box, the shell and the close request.
 #include "core/launch.h"
 
+#include "base/fileio.h"
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -16,6 +19,10 @@ struct TRecorder {
   bool answer = true;
   TPath document;
   std::int32_t documentShow = -1;
+  // Targets that no program opens, and the folders that exist.
+  std::vector<std::string> noProgram;
+  std::vector<TPath> folders, files;
+  TMachine machine = TMachine::X86;
 
   TLaunchServices Services() {
     TLaunchServices services;
@@ -23,10 +30,23 @@ struct TRecorder {
       calls.push_back("ask:" + question);
       return answer;
     };
-    services.Open = [this](const std::string& command, const std::string& parameters,
-                           std::int32_t show) {
-      calls.push_back("open:" + command + "|" + parameters + "|" + std::to_string(show));
+    // Verb, folder and quiet only where they are not what a plain open gets.
+    services.Open = [this](const TShellRequest& r, bool quiet) {
+      std::string call = "open:" + r.File + "|" + r.Parameters + "|" + std::to_string(r.Show);
+      if (r.Verb != "open") call += "|verb=" + r.Verb;
+      if (!r.Directory.empty()) call += "|dir=" + PathToText(r.Directory);
+      if (quiet) call += "|quiet";
+      calls.push_back(call);
+      const bool none = std::find(noProgram.begin(), noProgram.end(), r.File) != noProgram.end();
+      return quiet && none ? TShellResult::NoProgram : TShellResult::Handled;
     };
+    services.ReadAttributes = [this](const TPath& path) {
+      const auto has = [&](const std::vector<TPath>& paths) {
+        return std::find(paths.begin(), paths.end(), path) != paths.end();
+      };
+      return has(folders) ? kFileAttributeDirectory : has(files) ? 0x20u : kInvalidFileAttributes;
+    };
+    services.Machine = machine;
     services.OpenDocument = [this](const TPath& file, std::int32_t show) {
       calls.push_back("document");
       document = file;
@@ -61,7 +81,7 @@ TEST_P(Click, AsksStartsCloses) {
   entry.Exit = c.exit;
   TRecorder recorder;
   recorder.answer = c.answer;
-  RunCommand(entry, recorder.Services());
+  RunCommand(entry, recorder.Services(), TextToPath("Z:\\disc\\"));
   EXPECT_EQ(recorder.calls, c.expected);
 }
 
@@ -127,6 +147,211 @@ const TClickCase kClickCases[] = {
 };
 
 INSTANTIATE_TEST_SUITE_P(Entry, Click, testing::ValuesIn(kClickCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// The keys that decide what a click hands to the shell: the target for the
+// machine, the verb, the working folder and the fallback.
+struct TTargetCase {
+  const char* name;
+  TMachine machine;
+  std::string command, command64, commandArm64, verb, directory, fallback;
+  std::vector<std::string> noProgram; // targets no program opens
+  std::vector<std::string> expected;
+  std::string refused = {}; // the missing working folder the refusal names
+};
+
+class Target : public testing::TestWithParam<TTargetCase> {};
+
+TEST_P(Target, ChosenAndHandedOn) {
+  const TTargetCase& c = GetParam();
+  TCommand entry = DefaultCommand(5);
+  entry.Command = c.command;
+  entry.Command64 = c.command64;
+  entry.CommandArm64 = c.commandArm64;
+  entry.Verb = c.verb;
+  entry.Directory = c.directory;
+  entry.Fallback = c.fallback;
+  entry.Exit = true;
+  TRecorder recorder;
+  recorder.machine = c.machine;
+  recorder.noProgram = c.noProgram;
+  recorder.folders = {TextToPath("Z:\\disc\\tools"), TextToPath("D:\\work")};
+  recorder.files = {TextToPath("Z:\\disc\\app.exe")};
+  const TPath folder = TextToPath("Z:\\disc\\");
+  std::vector<std::string> expected = c.expected;
+  if (!c.refused.empty()) {
+    try {
+      RunCommand(entry, recorder.Services(), folder);
+      ADD_FAILURE() << "a missing working folder was not refused";
+    } catch (const TError& e) {
+      EXPECT_STREQ(e.what(), ("作業ﾌｫﾙﾀﾞ " + c.refused + " がありません").c_str());
+    }
+  } else {
+    RunCommand(entry, recorder.Services(), folder);
+    expected.push_back("close");
+  }
+  EXPECT_EQ(recorder.calls, expected);
+}
+
+const TTargetCase kTargetCases[] = {
+    {"X86TakesCommand",
+     TMachine::X86,
+     "x86.exe",
+     "x64.exe",
+     "arm.exe",
+     "",
+     "",
+     "",
+     {},
+     {"open:x86.exe||1"}},
+    {"X64TakesCommand64",
+     TMachine::X64,
+     "x86.exe",
+     "x64.exe",
+     "arm.exe",
+     "",
+     "",
+     "",
+     {},
+     {"open:x64.exe||1"}},
+    {"X64WithoutCommand64",
+     TMachine::X64,
+     "x86.exe",
+     "",
+     "arm.exe",
+     "",
+     "",
+     "",
+     {},
+     {"open:x86.exe||1"}},
+    {"Arm64TakesItsOwn",
+     TMachine::Arm64,
+     "x86.exe",
+     "x64.exe",
+     "arm.exe",
+     "",
+     "",
+     "",
+     {},
+     {"open:arm.exe||1"}},
+    {"Arm64FallsToCommand64",
+     TMachine::Arm64,
+     "x86.exe",
+     "x64.exe",
+     "",
+     "",
+     "",
+     "",
+     {},
+     {"open:x64.exe||1"}},
+    {"Arm64FallsToCommand",
+     TMachine::Arm64,
+     "x86.exe",
+     "",
+     "",
+     "",
+     "",
+     "",
+     {},
+     {"open:x86.exe||1"}},
+    {"OnlyFor64BitStartsNothingOnX86", TMachine::X86, "", "x64.exe", "", "", "", "", {}, {}},
+    {"OnlyFor64BitStartsOnX64",
+     TMachine::X64,
+     "",
+     "x64.exe",
+     "",
+     "",
+     "",
+     "",
+     {},
+     {"open:x64.exe||1"}},
+    {"VerbRunas",
+     TMachine::X86,
+     "setup.exe",
+     "",
+     "",
+     "runas",
+     "",
+     "",
+     {},
+     {"open:setup.exe||1|verb=runas"}},
+    {"ProgramRelativeFolder",
+     TMachine::X86,
+     "app.exe",
+     "",
+     "",
+     "",
+     ".\\tools",
+     "",
+     {},
+     {"open:app.exe||1|dir=Z:\\disc\\tools"}},
+    {"RelativeTargetNamedInFullWithAFolder",
+     TMachine::X86,
+     ".\\app.exe",
+     "",
+     "",
+     "edit",
+     "D:\\work",
+     "",
+     {},
+     {"open:Z:\\disc\\app.exe||1|verb=edit|dir=D:\\work"}},
+    {"MissingFolderRefused",
+     TMachine::X86,
+     "app.exe",
+     "",
+     "",
+     "",
+     ".\\nowhere",
+     "",
+     {},
+     {},
+     "Z:\\disc\\nowhere"},
+    {"AFileIsNoFolder",
+     TMachine::X86,
+     "app.exe",
+     "",
+     "",
+     "",
+     "Z:\\disc\\app.exe",
+     "",
+     {},
+     {},
+     "Z:\\disc\\app.exe"},
+    {"FallbackWhenNothingOpensIt",
+     TMachine::X86,
+     ".\\docs\\guide.pdf",
+     "",
+     "",
+     "",
+     "",
+     ".\\tools\\viewer.exe",
+     {".\\docs\\guide.pdf"},
+     {"open:.\\docs\\guide.pdf||1|quiet",
+      "open:Z:\\disc\\tools\\viewer.exe|\"Z:\\disc\\docs\\guide.pdf\"|1"}},
+    {"FallbackNotForOtherFailures",
+     TMachine::X86,
+     ".\\missing.exe",
+     "",
+     "",
+     "",
+     "",
+     ".\\tools\\viewer.exe",
+     {},
+     {"open:.\\missing.exe||1|quiet"}},
+    {"FallbackKeepsTheFolder",
+     TMachine::X64,
+     "a.exe",
+     "guide.zzq",
+     "",
+     "print",
+     ".\\tools",
+     "viewer.exe",
+     {"guide.zzq"},
+     {"open:guide.zzq||1|verb=print|dir=Z:\\disc\\tools|quiet",
+      "open:viewer.exe|\"guide.zzq\"|1|dir=Z:\\disc\\tools"}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Entry, Target, testing::ValuesIn(kTargetCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadMe, OpensTheFixedNameBesideTheProgramMaximised) {

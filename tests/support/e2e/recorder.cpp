@@ -1,7 +1,7 @@
 // A stand-in for any program a menu button starts: it appends one line to
 // recorder.log beside itself with what it received from the shell (the show
-// code, whether STARTF_USESHOWWINDOW was set, its own path and its full command
-// line), then ends. The end-to-end driver reads that line back.
+// code, whether STARTF_USESHOWWINDOW was set, its working folder, its own path
+// and its full command line), then ends. The end-to-end driver reads that line back.
 #include "win32.h"
 
 #include <filesystem>
@@ -12,9 +12,12 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   info.cb = sizeof info;
   GetStartupInfoW(&info);
   const std::wstring self = ModulePath();
+  wchar_t folder[MAX_PATH] = {};
+  GetCurrentDirectoryW(MAX_PATH, folder);
   const std::string line = "show=" + std::to_string(info.wShowWindow) +
                            " useshow=" + ((info.dwFlags & STARTF_USESHOWWINDOW) ? "1" : "0") +
-                           " exe=" + Utf8(self) + " cmd=" + Utf8(GetCommandLineW()) + "\n";
+                           " cwd=" + Utf8(folder) + " exe=" + Utf8(self) +
+                           " cmd=" + Utf8(GetCommandLineW()) + "\n";
 
   // One write in append mode, so that two recorders started close together
   // each leave a whole line.

@@ -72,14 +72,16 @@ std::vector<TRecord> ReadRecords(const fs::path& folder) {
   std::istringstream in(ReadBytes(log));
   std::string line;
   while (std::getline(in, line)) {
-    // show=N useshow=F exe=PATH cmd=COMMAND LINE (the command line last: it
-    // may hold anything).
-    const size_t exe = line.find(" exe="), cmd = line.find(" cmd=");
-    Check(line.rfind("show=", 0) == 0 && exe != std::string::npos && cmd != std::string::npos,
+    // show=N useshow=F cwd=FOLDER exe=PATH cmd=COMMAND LINE (the command line
+    // last: it may hold anything).
+    const size_t cwd = line.find(" cwd="), exe = line.find(" exe="), cmd = line.find(" cmd=");
+    Check(line.rfind("show=", 0) == 0 && cwd < exe && exe != std::string::npos &&
+              cmd != std::string::npos,
           "recorder.log holds a malformed line: " + line);
     TRecord record;
     record.show = std::stoi(line.substr(5));
-    record.useShow = line.find(" useshow=1") < exe;
+    record.useShow = line.find(" useshow=1") < cwd;
+    record.folder = FromUtf8(line.substr(cwd + 5, exe - cwd - 5));
     record.exe = FromUtf8(line.substr(exe + 5, cmd - exe - 5));
     record.commandLine = FromUtf8(line.substr(cmd + 5));
     records.push_back(std::move(record));

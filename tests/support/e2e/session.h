@@ -24,6 +24,7 @@ std::filesystem::path FreshRunFolder(const std::filesystem::path& name = {});
 struct TRecord {
   int show = -1;
   bool useShow = false;
+  std::wstring folder; // its working folder
   std::wstring exe;
   std::wstring commandLine;
   std::wstring Arguments() const; // the command line after the program's own name
