@@ -41,7 +41,8 @@ void RunCommand(const TCommand& entry, const TLaunchServices& services,
       if (services.Open(request, fallback) == TShellResult::NoProgram && fallback) {
         TShellRequest viewer = request;
         viewer.Verb = "open";
-        // Named in full: the viewer may run in another working folder.
+        // Both named in full, so that the entry's working folder, which the
+        // viewer gets too, changes neither.
         viewer.File = PathToText(ProgramPath(entry.Fallback, programFolder));
         const std::string file = IsProgramRelative(request.File)
                                      ? PathToText(ProgramPath(request.File, programFolder))

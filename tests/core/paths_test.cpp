@@ -116,6 +116,24 @@ TEST(ProgramRelative, ResolvingPrefixesTheWholePath) {
   EXPECT_EQ(ResolveProgramRelative("back.bmp", folder), path("back.bmp"));
 }
 
+TEST(ProgramRelative, TargetsAndFoldersAreNamedWithoutTheDot) {
+  const TPath folder = ProgramFolder(kExecutable);
+  const std::string text = PathToText(folder);
+  const struct {
+    const char* stored;
+    std::string named;
+  } cases[] = {
+      {".\\setup\\x64\\setup.exe", text + "setup\\x64\\setup.exe"},
+      {".\\", text},
+      {".\\資料", text + "資料"},
+      {"D:\\tools", "D:\\tools"},
+      {"tools", "tools"},
+      {"notepad.exe", "notepad.exe"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(PathToText(ProgramPath(c.stored, folder)), c.named) << c.stored;
+}
+
 TEST(ProgramRelative, JapaneseStoredPathsKeepTheirCharacters) {
   // On Windows the UTF-8 text must come out as the wide characters whatever
   // the system's ANSI code page.

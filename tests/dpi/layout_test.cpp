@@ -158,6 +158,15 @@ TEST_F(LauncherScaled, ButtonDialogsFieldsScaleAndShowDesignValues) {
   ExpectRect(d.Edit6.Handle(), ScaledRect(16, 20, 246, 20, dpi));
   EXPECT_EQ(d.Edit2.Left(), 80);
   EXPECT_EQ(FontHeight(d.Edit2.Handle()), MulDiv(d.Font().Height(), dpi, 96));
+  // The extension's fields and the width it opens to scale the same way.
+  ExpectRect(d.Edit12.Handle(), ScaledRect(100, 76, 162, 20, dpi));
+  d.BtnMore.Click();
+  RECT client{};
+  GetClientRect(d.Handle(), &client);
+  EXPECT_EQ(client.right, MulDiv(794, dpi, 96));
+  EXPECT_EQ(d.ClientWidth(), 794);
+  d.BtnMore.Click();
+  EXPECT_EQ(d.ClientWidth(), 482);
 }
 
 // What the menu file holds after the edits below, made by the portable core
