@@ -28,7 +28,12 @@ void TCanvas::Draw(int x, int y, const TBitmap& bitmap) const {
     TSavedDc saved(dc_);
     IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
     const RECT place = ScaleBounds(x, y, bitmap.Width(), bitmap.Height(), dpi_);
-    if (dpi_ == kDesignDpi) {
+    if (bitmap.Translucent()) {
+      // Each pixel over what lies beneath, by its alpha.
+      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      GdiAlphaBlend(dc_, place.left, place.top, place.right - place.left, place.bottom - place.top,
+                    source.get(), 0, 0, bitmap.Width(), bitmap.Height(), blend);
+    } else if (dpi_ == kDesignDpi) {
       BitBlt(dc_, x, y, bitmap.Width(), bitmap.Height(), source.get(), 0, 0, SRCCOPY);
     } else {
       // Halftone averages the source pixels; it needs the brush origin set.

@@ -116,22 +116,26 @@ TSmallIcon SmallIcon(HICON icon) {
   return out;
 }
 
-// The icon of a menu file, loaded the way the launcher loads it.
+// The icon of a menu file at the caption's size, as the launcher gives it
+// to the caption: the file's image of that size, or its nearest scaled.
 TSmallIcon IconFile(const fs::path& file) {
+  const int size = GetSystemMetrics(SM_CXSMICON);
   const auto icon = static_cast<HICON>(
-      LoadImageW(nullptr, file.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+      LoadImageW(nullptr, file.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
   Check(icon != nullptr, "cannot load the icon " + Utf8(file.wstring()));
   const TSmallIcon out = SmallIcon(icon);
   DestroyIcon(icon);
   return out;
 }
 
-// The icon built into the launcher, which it shows when the menu names none.
+// The icon built into the launcher, which it shows when the menu names none:
+// its own image of the caption's size.
 TSmallIcon ProgramIcon(const fs::path& exe) {
   const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   Check(module != nullptr, "cannot read the resources of " + Utf8(exe.wstring()));
-  auto icon = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  auto icon = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, size, size, 0));
   TSmallIcon out;
   if (icon) {
     out = SmallIcon(icon);
