@@ -35,12 +35,7 @@ protected:
     UpdateWindow(Window());
     UpdateWindow(ButtonWindow(1));
   }
-  COLORREF ClientPixel(int x, int y) const {
-    const HDC dc = GetDC(Window());
-    const COLORREF pixel = GetPixel(dc, x, y);
-    ReleaseDC(Window(), dc);
-    return pixel;
-  }
+  COLORREF ClientPixel(int x, int y) const { return ::ClientPixel(Window(), x, y); }
   // The colour a button is given for what lies around its face.
   COLORREF ButtonBackground() const {
     const HDC dc = CreateCompatibleDC(nullptr);

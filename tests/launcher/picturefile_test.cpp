@@ -16,13 +16,6 @@ using PictureFormats = LauncherTest;
 
 constexpr COLORREF kGreen = RGB(0, 255, 0);
 
-COLORREF ClientPixel(HWND window, int x, int y) {
-  const HDC dc = GetDC(window);
-  const COLORREF pixel = GetPixel(dc, x, y);
-  ReleaseDC(window, dc);
-  return pixel;
-}
-
 std::string Hex(COLORREF colour) {
   char text[16];
   std::snprintf(text, sizeof text, "0x%06lX", static_cast<unsigned long>(colour));
