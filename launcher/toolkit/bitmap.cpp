@@ -1,3 +1,4 @@
+#include "toolkit/bitmapscale.h"
 #include "toolkit/errors.h"
 #include "toolkit/graphics.h"
 #include "toolkit/picturefile.h"
@@ -14,6 +15,7 @@ TBitmap& TBitmap::operator=(const TBitmap& other) {
 
 void TBitmap::Take(HBITMAP bitmap, bool translucent) {
   translucent_ = translucent;
+  scaled_.reset();
   BITMAP info{};
   GetObjectW(bitmap, sizeof info, &info);
   handle_.reset(bitmap);
@@ -72,8 +74,23 @@ void TBitmap::SetHandle(TBitmapHandle bitmap) {
 
 void TBitmap::Clear() noexcept {
   handle_.reset();
+  scaled_.reset();
   translucent_ = false;
   width_ = 0;
   height_ = 0;
   if (OnChange) OnChange();
+}
+
+HBITMAP TBitmap::ScaledHandle(int width, int height) const {
+  // A copy of at most 16 million pixels (64 MiB); a larger picture is
+  // stretched as it is drawn.
+  constexpr long long kLargestCopy = 16LL * 1024 * 1024;
+  if (!translucent_ || !handle_ || static_cast<long long>(width) * height > kLargestCopy)
+    return nullptr;
+  if (!scaled_ || scaledWidth_ != width || scaledHeight_ != height) {
+    scaled_ = ScalePremultiplied(handle_.get(), width, height);
+    scaledWidth_ = width;
+    scaledHeight_ = height;
+  }
+  return scaled_.get();
 }

@@ -130,6 +130,10 @@ public:
   // Whether some pixels are not opaque: the picture then holds colours
   // multiplied by their alpha, and drawing blends it over what lies beneath.
   bool Translucent() const noexcept { return translucent_; }
+  // A translucent picture scaled smoothly to width x height, made when first
+  // asked for and kept until the picture or the size changes; null for an
+  // opaque picture, or a size too large to keep a copy of.
+  HBITMAP ScaledHandle(int width, int height) const;
 
   std::function<void()> OnChange;
 
@@ -138,6 +142,8 @@ private:
 
   TBitmapHandle handle_;
   bool translucent_ = false;
+  mutable TBitmapHandle scaled_;
+  mutable int scaledWidth_ = 0, scaledHeight_ = 0;
   int width_ = 0;
   int height_ = 0;
 };

@@ -49,6 +49,11 @@ def main(folder):
     first = Image.new("RGB", (8, 8), RED)
     second = Image.new("RGB", (8, 8), BLUE)
     first.save(out / "frames.gif", save_all=True, append_images=[second], duration=100, loop=0)
+    # 2 x 2: red and blue above, clear below.
+    pair = Image.new("RGBA", (2, 2), (0, 0, 0, 0))
+    pair.putpixel((0, 0), (*RED, 255))
+    pair.putpixel((1, 0), (*BLUE, 255))
+    pair.save(out / "pair.png")
     # A PNG icon of 48 x 48 with a transparent corner.
     icon = Image.new("RGBA", (48, 48), (*BLUE, 255))
     for y in range(8):
