@@ -82,6 +82,7 @@ file(GENERATE OUTPUT ${VORNEL_PACKAGE_CONFIG} CONTENT "{
   \"source\": \"${CMAKE_SOURCE_DIR}\",
   \"files\": [\"$<TARGET_FILE:Vornel>\", \"$<TARGET_FILE:glyforge>\",
             \"${VORNEL_STARTER_MENU}\", \"${package_src}/vornel.html\",
+            \"${package_src}/vornel.en.html\",
             [\"${VORNEL_DOS_PROGRAM}\", \"dos/GLYFORGE.COM\"]],
   \"osslsigncode\": \"${osslsigncode}\",
   \"sign\": {\"pkcs12\": \"${VORNEL_SIGN_PKCS12}\", \"password_file\": \"${VORNEL_SIGN_PASSWORD_FILE}\",

@@ -1,15 +1,19 @@
 #!/usr/bin/env python3
-"""Draws the demo disc's pictures: the menu's background banner (a 24-bit
-Windows bitmap) and its window icon (one 32 x 32 picture in 16 colours).
+"""Draws the demo disc's pictures: the menu's background banner (a PNG with
+alpha, whose edge fades out to the window's colour) and its window icon (one
+32 x 32 picture in 16 colours).
 
-    make-pictures.py FOLDER    writes FOLDER/banner.bmp and FOLDER/demo.ico
+    make-pictures.py FOLDER    writes FOLDER/banner.png and FOLDER/demo.ico
 """
 import math
 import struct
 import sys
+import zlib
 from pathlib import Path
 
 BANNER_W, BANNER_H = 152, 300
+# The width of the edge over which the banner fades from opaque to clear.
+EDGE = 12
 
 
 def banner_pixel(x, y):
@@ -31,21 +35,26 @@ def banner_pixel(x, y):
     return r, g, b
 
 
+def banner_alpha(x, y):
+    """Opaque inside, fading to clear over the outermost EDGE pixels."""
+    inside = min(x, y, BANNER_W - 1 - x, BANNER_H - 1 - y)
+    return min(255, inside * 255 // EDGE)
+
+
+def png_chunk(kind, data):
+    return (struct.pack(">I", len(data)) + kind + data +
+            struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
 def write_banner(path):
-    row = bytearray()
-    rows = []
-    for y in range(BANNER_H - 1, -1, -1):  # bottom-up, the usual order
-        row = bytearray()
+    rows = bytearray()
+    for y in range(BANNER_H):
+        rows.append(0)  # no filter
         for x in range(BANNER_W):
-            r, g, b = banner_pixel(x, y)
-            row += bytes((b, g, r))
-        row += b"\0" * (-len(row) % 4)
-        rows.append(bytes(row))
-    pixels = b"".join(rows)
-    header = struct.pack("<2sIHHI", b"BM", 14 + 40 + len(pixels), 0, 0, 14 + 40)
-    info = struct.pack("<IiiHHIIiiII", 40, BANNER_W, BANNER_H, 1, 24, 0, len(pixels),
-                       3780, 3780, 0, 0)
-    path.write_bytes(header + info + pixels)
+            rows += bytes((*banner_pixel(x, y), banner_alpha(x, y)))
+    header = struct.pack(">IIBBBBB", BANNER_W, BANNER_H, 8, 6, 0, 0, 0)  # 8-bit RGBA
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+                     png_chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + png_chunk(b"IEND", b""))
 
 
 # The 16 colours of the classic palette, as (blue, green, red, 0).
@@ -91,7 +100,7 @@ def write_icon(path):
 def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
-    write_banner(folder / "banner.bmp")
+    write_banner(folder / "banner.png")
     write_icon(folder / "demo.ico")
 
 

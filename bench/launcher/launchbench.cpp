@@ -1,13 +1,15 @@
 // The launcher's start-up, peak memory and dialog openings against a minimal
 // Win32 program, measured side by side in one run: each round starts the
-// yardstick, the launcher without a menu file and the launcher on the demo
-// disc, in an order that turns from round to round. Start-up is the span from
+// yardstick, the launcher without a menu file, the launcher on the demo disc
+// with its background as a Windows bitmap and on the demo disc as it is (the
+// same picture as a PNG), in an order that turns from round to round. The
+// bitmap is held to the yardstick, the PNG to the bitmap. Start-up is the span from
 // process creation to the first visible top-level window whose message loop
 // answers; the peak working set and commit are read once the program is idle.
 // The launcher without a menu file then opens each of its four dialogs twice
 // from its pop-up menu: the first opening against the later one.
 //
-//   launchbench ROUNDS YARDSTICK LAUNCHER DEMO-LAUNCHER
+//   launchbench ROUNDS YARDSTICK LAUNCHER BMP-DEMO-LAUNCHER DEMO-LAUNCHER
 #include <windows.h>
 #include <psapi.h>
 
@@ -294,14 +296,16 @@ void Row(const char* measure, double value, double yardstick, const char* unit, 
 } // namespace
 
 int wmain(int argc, wchar_t** argv) {
-  if (argc != 5) {
-    std::fputs("usage: launchbench ROUNDS YARDSTICK LAUNCHER DEMO-LAUNCHER\n", stderr);
+  if (argc != 6) {
+    std::fputs("usage: launchbench ROUNDS YARDSTICK LAUNCHER BMP-DEMO-LAUNCHER DEMO-LAUNCHER\n",
+               stderr);
     return 2;
   }
   const int rounds = std::max(1, _wtoi(argv[1]));
-  constexpr int kPrograms = 3; // the yardstick, no menu file, the demo disc
+  // The yardstick, no menu file, the demo disc with a bitmap, the demo disc.
+  constexpr int kPrograms = 4;
   const std::filesystem::path programs[kPrograms] = {FromArgument(argv[2]), FromArgument(argv[3]),
-                                                     FromArgument(argv[4])};
+                                                     FromArgument(argv[4]), FromArgument(argv[5])};
   // A window of our own keeps Wine's desktop process running for the whole
   // run, as a desktop always is on Windows: without one, the desktop ends
   // when the last program's window closes and the next program pays for
@@ -346,15 +350,26 @@ int wmain(int argc, wchar_t** argv) {
   const auto start = [](const TSample& s) { return s.startMs; };
   const auto workingSet = [](const TSample& s) { return s.peakWorkingSetKb; };
   const auto commit = [](const TSample& s) { return s.peakCommitKb; };
-  const char* cases[] = {"", "no menu file", "demo disc"};
+  // Each case against the one it is held to: no picture and the bitmap
+  // against the yardstick, the PNG against the same picture as a bitmap.
+  const struct {
+    const char* name;
+    int against;
+    double goal;
+  } cases[] = {{"", 0, 0},
+               {"no menu file", 0, 1.15},
+               {"demo disc, BMP picture", 0, 1.15},
+               {"demo disc, PNG picture, vs BMP", 2, 1.25}};
   for (int which = 1; which < kPrograms; ++which) {
-    const std::string label = std::string(" (") + cases[which] + ")";
+    const std::string label = std::string(" (") + cases[which].name + ")";
+    const std::vector<TSample>& base = samples[cases[which].against];
+    const double goal = cases[which].goal;
     Row(("start to window shown and answering" + label).c_str(), MedianOf(samples[which], start),
-        MedianOf(samples[0], start), "ms", 1.15);
+        MedianOf(base, start), "ms", goal);
     Row(("peak working set" + label).c_str(), MedianOf(samples[which], workingSet),
-        MedianOf(samples[0], workingSet), "KB", 1.15);
-    Row(("peak commit" + label).c_str(), MedianOf(samples[which], commit),
-        MedianOf(samples[0], commit), "KB", 1.15);
+        MedianOf(base, workingSet), "KB", goal);
+    Row(("peak commit" + label).c_str(), MedianOf(samples[which], commit), MedianOf(base, commit),
+        "KB", goal);
   }
   for (int k = 0; k < kDialogCount; ++k) {
     std::vector<double> first, later;

@@ -96,9 +96,16 @@ TForm2::TForm2(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
   BitBtn2.SetKind(bkCancel);
 
   OpenDialog1.Title = "背景画像ﾌｧｲﾙの指定";
-  OpenDialog1.Filter = {{"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", "*.bmp"}, {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+  // Every picture format the launcher reads comes first; a PNG serves as an
+  // icon too.
+  OpenDialog1.Filter = {
+      {"画像ﾌｧｲﾙ (*.bmp;*.png;*.jpg;*.jpeg;*.gif)", "*.bmp;*.png;*.jpg;*.jpeg;*.gif"},
+      {"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", "*.bmp"},
+      {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog2.Title = "ｱｲｺﾝﾌｧｲﾙの指定";
-  OpenDialog2.Filter = {{"ｱｲｺﾝﾌｧｲﾙ (*.ico)", "*.ico"}};
+  OpenDialog2.Filter = {
+      {"ｱｲｺﾝ・画像ﾌｧｲﾙ (*.ico;*.png;*.jpg;*.jpeg;*.gif)", "*.ico;*.png;*.jpg;*.jpeg;*.gif"},
+      {"ｱｲｺﾝﾌｧｲﾙ (*.ico)", "*.ico"}};
 
   Button1.OnClick = [this] { Button1Click(); };
   Button2.OnClick = [this] { Button2Click(); };

@@ -108,6 +108,10 @@ TForm1::TForm1(TLauncherStart start)
   Services.ReadAttributes = ReadFileAttributes;
   Services.Machine = NativeMachine();
 
+  // The menu's own colour gives way to the system's under high contrast; the
+  // menu file keeps it.
+  SetFollowsHighContrast(true);
+
   OnCreate = [this] { FormCreate(); };
   OnPaint = [this] { FormPaint(); };
   OnClose = [this](TCloseAction& action) { FormClose(action); };

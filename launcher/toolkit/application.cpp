@@ -15,7 +15,17 @@ std::string ErrorBoxText(std::string_view message) {
   return text;
 }
 
+bool TApplication::HighContrast() const {
+  return HighContrastQuery && HighContrastQuery();
+}
+
 TApplication::TApplication() {
+  HighContrastQuery = [] {
+    HIGHCONTRASTW contrast{};
+    contrast.cbSize = sizeof contrast;
+    return SystemParametersInfoW(SPI_GETHIGHCONTRAST, sizeof contrast, &contrast, 0) &&
+           (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
+  };
   icon_.OnChange = [this] {
     for (TForm* form : forms_)
       if (form->Icon().Empty()) form->ShowIcon();

@@ -5,6 +5,7 @@
 #include "toolkit/forms.h"
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ public:
   void SetTitle(std::string title);
   // The program's icon; forms without an icon of their own show it.
   TIcon& Icon() noexcept { return icon_; }
+  // Whether the system's high contrast is on, asked now.
+  bool HighContrast() const;
+  // Asks the system for the above; tests put another answer in its place.
+  std::function<bool()> HighContrastQuery;
 
   // Creates a form that the application owns until Run ends. The first form
   // created becomes the main form.

@@ -21,21 +21,32 @@ private:
 
 void TCanvas::Draw(int x, int y, const TBitmap& bitmap) const {
   if (bitmap.Empty()) return;
+  const RECT place = ScaleBounds(x, y, bitmap.Width(), bitmap.Height(), dpi_);
+  const int width = place.right - place.left, height = place.bottom - place.top;
+  // A translucent picture is scaled smoothly before it is blended, as the
+  // halftone stretch of an opaque one is; made before the picture is
+  // selected into a device context, where its bits may not be read.
+  const HBITMAP scaled =
+      bitmap.Translucent() && dpi_ != kDesignDpi ? bitmap.ScaledHandle(width, height) : nullptr;
   TMemoryDcHandle source(CreateCompatibleDC(dc_));
   if (!source) return;
-  const HGDIOBJ old = SelectObject(source.get(), bitmap.Handle());
+  const HGDIOBJ old = SelectObject(source.get(), scaled ? scaled : bitmap.Handle());
   {
     TSavedDc saved(dc_);
     IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
-    const RECT place = ScaleBounds(x, y, bitmap.Width(), bitmap.Height(), dpi_);
-    if (dpi_ == kDesignDpi) {
+    if (bitmap.Translucent()) {
+      // Each pixel over what lies beneath, by its alpha.
+      const BLENDFUNCTION blend = {AC_SRC_OVER, 0, 255, AC_SRC_ALPHA};
+      GdiAlphaBlend(dc_, place.left, place.top, width, height, source.get(), 0, 0,
+                    scaled ? width : bitmap.Width(), scaled ? height : bitmap.Height(), blend);
+    } else if (dpi_ == kDesignDpi) {
       BitBlt(dc_, x, y, bitmap.Width(), bitmap.Height(), source.get(), 0, 0, SRCCOPY);
     } else {
       // Halftone averages the source pixels; it needs the brush origin set.
       SetStretchBltMode(dc_, HALFTONE);
       SetBrushOrgEx(dc_, 0, 0, nullptr);
-      StretchBlt(dc_, place.left, place.top, place.right - place.left, place.bottom - place.top,
-                 source.get(), 0, 0, bitmap.Width(), bitmap.Height(), SRCCOPY);
+      StretchBlt(dc_, place.left, place.top, width, height, source.get(), 0, 0, bitmap.Width(),
+                 bitmap.Height(), SRCCOPY);
     }
   }
   SelectObject(source.get(), old);

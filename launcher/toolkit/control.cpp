@@ -271,13 +271,14 @@ TColor TControl::EffectiveColor() const noexcept {
   const TControl* control = this;
   while (control->kept_.parentColor && control->parent_ && control->parent_ != control)
     control = control->parent_;
-  return control->kept_.color;
+  return control->PaintedColor();
 }
 
 HBRUSH TControl::BackgroundBrush() const {
   if (kept_.parentColor && parent_ && parent_ != this) return parent_->BackgroundBrush();
-  if (!brush_ || brushColor_ != ColorToRGB(kept_.color)) {
-    brushColor_ = ColorToRGB(kept_.color);
+  const COLORREF color = ColorToRGB(PaintedColor());
+  if (!brush_ || brushColor_ != color) {
+    brushColor_ = color;
     brush_.reset(CreateSolidBrush(brushColor_));
   }
   return brush_.get();

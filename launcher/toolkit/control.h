@@ -201,8 +201,12 @@ protected:
   HBRUSH BackgroundBrush() const;
   // Fills the client area with BackgroundBrush (WM_ERASEBKGND); returns 1.
   LRESULT EraseBackground(HDC dc);
-  // The colour drawn behind the control: its own, or its parent's.
+  // The colour drawn behind the control: its own (PaintedColor), or its
+  // parent's.
   TColor EffectiveColor() const noexcept;
+  // The colour the control paints for its own: Color(), unless a form gives
+  // way to the system's high contrast.
+  virtual TColor PaintedColor() const noexcept { return kept_.color; }
   virtual void FontChanged();
 
   void CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,

@@ -301,16 +301,18 @@ void TForm::ShowIcon() {
   // and at start-up it would be paid for every hidden dialog.
   if (!controlsMade_) return;
   Apply([this](HWND window) {
-    const HICON icon = icon_.Empty() ? Application.Icon().Handle() : icon_.Handle();
+    const TIcon& shown = icon_.Empty() ? Application.Icon() : icon_;
+    const HICON icon = shown.Handle();
     HICON big = icon, small = icon;
-    if (dpi_ != kDesignDpi && icon) {
-      // The sizes this DPI asks for, taken from the icon's own images where
-      // it has them, else scaled by the system.
-      const auto sized = [icon, this](int cx, int cy) {
+    if (icon) {
+      // The sizes this DPI asks for, made again from the icon's file or
+      // resource, so that each is that size's own image where the icon has
+      // one (a copy of the loaded icon would stretch its one image); else
+      // scaled by the system.
+      const auto sized = [&shown, icon, this](int cx, int cy) {
         const int width = SystemMetricAt(cx, dpi_), height = SystemMetricAt(cy, dpi_);
-        HANDLE copy = CopyImage(icon, IMAGE_ICON, width, height, LR_COPYFROMRESOURCE);
-        if (!copy) copy = CopyImage(icon, IMAGE_ICON, width, height, 0);
-        return TIconHandle(static_cast<HICON>(copy));
+        if (TIconHandle made = shown.Sized(width, height)) return made;
+        return TIconHandle(static_cast<HICON>(CopyImage(icon, IMAGE_ICON, width, height, 0)));
       };
       bigIcon_ = sized(SM_CXICON, SM_CYICON);
       smallIcon_ = sized(SM_CXSMICON, SM_CYSMICON);
@@ -320,6 +322,26 @@ void TForm::ShowIcon() {
     SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
     SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
   });
+}
+
+void TForm::SetFollowsHighContrast(bool follows) {
+  followsHighContrast_ = follows;
+  highContrast_ = follows && Application.HighContrast();
+  Invalidate();
+}
+
+TColor TForm::PaintedColor() const noexcept {
+  return highContrast_ ? clWindow : Color();
+}
+
+void TForm::SystemColorsChanged() {
+  if (!followsHighContrast_) return;
+  const bool highContrast = Application.HighContrast();
+  if (highContrast == highContrast_) return;
+  highContrast_ = highContrast;
+  // The controls too: a button paints its corners in the form's colour.
+  RedrawWindow(Window(), nullptr, nullptr,
+               RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
 }
 
 TCanvas& TForm::Canvas() {
@@ -452,6 +474,12 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   case WM_DPICHANGED:
     DpiChanged(HIWORD(wParam), *reinterpret_cast<const RECT*>(lParam));
     return 0;
+  case WM_SETTINGCHANGE:
+    if (wParam == SPI_SETHIGHCONTRAST) SystemColorsChanged();
+    break;
+  case WM_SYSCOLORCHANGE:
+    SystemColorsChanged();
+    break;
   case WM_CLOSE:
     Close();
     return 0;

@@ -108,6 +108,12 @@ public:
   TPosition Position() const noexcept { return position_; }
   void SetPosition(TPosition position) noexcept { position_ = position; }
 
+  // While the system's high contrast is on, the background is the system's
+  // window colour instead of Color(), which stays as it is; switching high
+  // contrast while the form is open repaints it.
+  void SetFollowsHighContrast(bool follows);
+  TColor PaintedColor() const noexcept override;
+
   // The window's icon, shown at once when it changes; while empty the
   // application's icon is shown.
   TIcon& Icon() noexcept { return icon_; }
@@ -177,6 +183,9 @@ private:
   // WM_DPICHANGED: the window and its controls laid out again at `dpi`, the
   // window placed at the system's suggested rectangle.
   void DpiChanged(int dpi, const RECT& suggested);
+  // WM_SETTINGCHANGE, WM_SYSCOLORCHANGE: high contrast asked again, and
+  // everything painted again in the colours it gives.
+  void SystemColorsChanged();
   // Runs OnPaint on the device context; what it threw, for after the paint.
   std::exception_ptr PaintOn(HDC dc);
   void Paint();
@@ -197,10 +206,12 @@ private:
   TPosition position_;
   bool minimizeBox_;
   bool placed_ = false;
+  bool followsHighContrast_ = false;
+  bool highContrast_ = false; // as last asked, while followed
   bool modal_ = false;
   TModalResult modalResult_ = mrNone;
   TIcon icon_;
-  TIconHandle bigIcon_, smallIcon_; // icon_ at the sizes of a DPI other than 96
+  TIconHandle bigIcon_, smallIcon_; // the shown icon at the sizes of the DPI
   TPopupMenu* popupMenu_ = nullptr;
   std::optional<TCanvas> canvas_;
   TControlList controls_;

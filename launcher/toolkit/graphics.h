@@ -111,7 +111,9 @@ public:
   TBitmap& operator=(const TBitmap& other);
 
   void Assign(const TBitmap& other);
-  // Throws EToolkitError when the file is missing, unreadable or no bitmap.
+  // A Windows bitmap file, or a picture of another format the system's
+  // imaging component decodes (PNG, JPEG, GIF's first frame). Throws
+  // EToolkitError when the file is missing, unreadable or no such picture.
   void LoadFromFile(const TPath& path);
   // A bitmap resource of a module (the program's own pictures); throws when
   // it is missing.
@@ -125,13 +127,23 @@ public:
   int Width() const noexcept { return width_; }
   int Height() const noexcept { return height_; }
   HBITMAP Handle() const noexcept { return handle_.get(); }
+  // Whether some pixels are not opaque: the picture then holds colours
+  // multiplied by their alpha, and drawing blends it over what lies beneath.
+  bool Translucent() const noexcept { return translucent_; }
+  // A translucent picture scaled smoothly to width x height, made when first
+  // asked for and kept until the picture or the size changes; null for an
+  // opaque picture, or a size too large to keep a copy of.
+  HBITMAP ScaledHandle(int width, int height) const;
 
   std::function<void()> OnChange;
 
 private:
-  void Take(HBITMAP bitmap);
+  void Take(HBITMAP bitmap, bool translucent);
 
   TBitmapHandle handle_;
+  bool translucent_ = false;
+  mutable TBitmapHandle scaled_;
+  mutable int scaledWidth_ = 0, scaledHeight_ = 0;
   int width_ = 0;
   int height_ = 0;
 };
@@ -145,7 +157,9 @@ public:
   TIcon& operator=(const TIcon& other);
 
   void Assign(const TIcon& other);
-  // Throws EToolkitError when the file is missing, unreadable or no icon.
+  // An icon file, or a picture of another format the system's imaging
+  // component decodes (a PNG with alpha). Throws EToolkitError when the file
+  // is missing, unreadable or no such picture.
   void LoadFromFile(const TPath& path);
   // An icon resource of a module; false when it is missing.
   bool LoadFromResource(HINSTANCE module, const wchar_t* name);
@@ -154,14 +168,29 @@ public:
   bool Empty() const noexcept { return !handle_; }
   HICON Handle() const noexcept { return handle_.get(); }
 
+  // The icon made again from where it came from at width x height: the
+  // file's or the resource's own image of that size, or its nearest one
+  // scaled; a picture scaled. Null for an empty icon or a source that fails.
+  TIconHandle Sized(int width, int height) const;
+
   // Runs after every change of the picture (a form shows it at once then).
   std::function<void()> OnChange;
 
 private:
-  void Take(HICON icon);
+  // Where the icon came from.
+  struct TSource {
+    TPath file;
+    bool decoded = false; // a picture file, not an icon file
+    HINSTANCE module = nullptr;
+    std::wstring resourceName; // empty for a numbered resource
+    WORD resourceId = 0;
+  };
+
+  void Take(HICON icon, TSource source);
 
   // Shared by the icons assigned from one another.
   std::shared_ptr<std::remove_pointer_t<HICON>> handle_;
+  std::shared_ptr<const TSource> source_;
 };
 
 // Drawing on a device context, limited to a clip rectangle (a form's client

@@ -1,7 +1,8 @@
-// The key tables of the author's guide (package/vornel.html) and of the README
-// say what the launcher's key description says: the same keys in the same
-// order, of the same kinds, with the same defaults wherever a default is a
-// value.
+// The key tables of the author's guides (package/vornel.html in Japanese and
+// vornel.en.html in English) and of the README say what the launcher's key
+// description says: the same keys in the same order, of the same kinds, with
+// the same defaults wherever a default is a value; and the two guides have
+// the same sections.
 #include "core/inttext.h"
 #include "core/menudata.h"
 #include "core/menukeys.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
@@ -167,6 +169,68 @@ TEST(GuideKeysTest, TheGuidesTablesSayWhatTheLauncherReads) {
   ExpectTable(CommandKeys(),
               HtmlRows(Between(guide, "<h3>セクション <code>[B1]</code>", "</table>")), kJapanese,
               true, "vornel.html [Bn]");
+}
+
+TEST(GuideKeysTest, TheEnglishGuidesTablesSayWhatTheLauncherReads) {
+  const std::string guide = ReadSource("package/vornel.en.html");
+  ASSERT_FALSE(guide.empty());
+  ExpectTable(FormKeys(),
+              HtmlRows(Between(guide, "<h3>Section <code>[Form]</code>", "</table>")), kEnglish,
+              true, "vornel.en.html [Form]");
+  ExpectTable(CommandKeys(),
+              HtmlRows(Between(guide, "<h3>Section <code>[B1]</code>", "</table>")), kEnglish,
+              true, "vornel.en.html [Bn]");
+}
+
+// A guide's headings in order: their level, the number a section begins
+// with ("3." of "3. ..."), and the code they name.
+struct THeading {
+  std::string Level, Number;
+  std::vector<std::string> Code;
+  friend bool operator==(const THeading&, const THeading&) = default;
+  friend std::ostream& operator<<(std::ostream& out, const THeading& heading) {
+    out << heading.Level << " " << heading.Number;
+    for (const std::string& code : heading.Code)
+      out << " <" << code << ">";
+    return out;
+  }
+};
+
+std::vector<THeading> Headings(const std::string& html) {
+  std::vector<THeading> headings;
+  static const std::regex heading("<(h[1-3])>(.*?)</h[1-3]>"), number("^([0-9]+)\\."),
+      code("<code>(.*?)</code>");
+  for (std::sregex_iterator it(html.begin(), html.end(), heading), end; it != end; ++it) {
+    const std::string text = (*it)[2];
+    THeading found{(*it)[1], {}, {}};
+    std::smatch match;
+    if (std::regex_search(text, match, number)) found.Number = match[1];
+    for (std::sregex_iterator c(text.begin(), text.end(), code); c != end; ++c)
+      found.Code.push_back((*c)[1]);
+    headings.push_back(found);
+  }
+  return headings;
+}
+
+std::size_t Count(const std::string& text, const std::string& what) {
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+    ++count;
+  return count;
+}
+
+TEST(GuideKeysTest, TheEnglishGuideHasTheJapaneseGuidesSections) {
+  const std::string japanese = ReadSource("package/vornel.html");
+  const std::string english = ReadSource("package/vornel.en.html");
+  ASSERT_FALSE(japanese.empty());
+  ASSERT_FALSE(english.empty());
+  const std::vector<THeading> headings = Headings(japanese);
+  EXPECT_GE(headings.size(), 10u) << "the Japanese guide's headings were not found";
+  EXPECT_EQ(Headings(english), headings);
+  for (const char* part : {"<table>", "<tr>", "<pre>", "<li>"}) {
+    EXPECT_EQ(Count(english, part), Count(japanese, part)) << part;
+  }
+  EXPECT_NE(english.find("<html lang=\"en\">"), std::string::npos);
 }
 
 TEST(GuideKeysTest, TheReadmesTablesSayWhatTheLauncherReads) {

@@ -119,6 +119,20 @@ void ChooseFile(HWND dialog, const fs::path& file) {
   PressId(dialog, IDOK);
 }
 
+// The file types a file dialog offers, in its order.
+std::vector<std::wstring> OfferedTypes(HWND dialog) {
+  constexpr int kTypeBox = 0x470;
+  const HWND types = GetDlgItem(dialog, kTypeBox);
+  std::vector<std::wstring> offered;
+  const int count = static_cast<int>(SendMessageW(types, CB_GETCOUNT, 0, 0));
+  for (int i = 0; i < count; ++i) {
+    wchar_t text[128] = {};
+    SendMessageW(types, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+    offered.push_back(text);
+  }
+  return offered;
+}
+
 // The colour a disabled field paints its background with.
 COLORREF SwatchBackground() {
   HDC dc = CreateCompatibleDC(nullptr);
@@ -489,9 +503,14 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.expected);
     std::string shown;
+    std::vector<std::wstring> filters;
     TModalScript script;
     script.Then(DesignDialog, [&](HWND) { Press((Form2->*c.button).Handle()); })
-        .Then(OverDesign, [&](HWND dialog) { ChooseFile(dialog, c.file); })
+        .Then(OverDesign,
+              [&](HWND dialog) {
+                filters = OfferedTypes(dialog);
+                ChooseFile(dialog, c.file);
+              })
         .Then(DesignDialog, [&](HWND) {
           shown = (Form2->*c.field).Text();
           Press(Form2->BitBtn2.Handle());
@@ -499,6 +518,14 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
     Open(script);
     EXPECT_EQ(shown, c.expected);
     EXPECT_EQ((Form2->*c.dialog).InitialDir, c.file.parent_path() / "");
+    // Every picture format the launcher reads is offered first.
+    const std::vector<std::wstring> offered =
+        c.dialog == &TForm2::OpenDialog1
+            ? std::vector<std::wstring>{L"画像ﾌｧｲﾙ (*.bmp;*.png;*.jpg;*.jpeg;*.gif)",
+                                        L"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", L"すべてのﾌｧｲﾙ (*.*)"}
+            : std::vector<std::wstring>{L"ｱｲｺﾝ・画像ﾌｧｲﾙ (*.ico;*.png;*.jpg;*.jpeg;*.gif)",
+                                        L"ｱｲｺﾝﾌｧｲﾙ (*.ico)"};
+    EXPECT_EQ(filters, offered);
   }
   fs::remove_all(inside);
   fs::remove_all(outside);

@@ -5,6 +5,8 @@
 #include "e2e_programs.h"
 #include "session.h"
 
+#include <wincodec.h>
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -30,18 +32,56 @@ TSnapshot Snapshot(const fs::path& root) {
 }
 
 // Pixel (x, y) of a bottom-up 24-bit Windows bitmap.
-COLORREF BitmapPixel(const std::string& bmp, int x, int y) {
-  const auto u32 = [&](size_t at) {
-    return static_cast<uint32_t>(static_cast<unsigned char>(bmp[at])) |
-           static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 1])) << 8 |
-           static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 2])) << 16 |
-           static_cast<uint32_t>(static_cast<unsigned char>(bmp[at + 3])) << 24;
-  };
-  const uint32_t offset = u32(10), width = u32(18), height = u32(22);
-  const size_t row = (width * 3 + 3) / 4 * 4;
-  const size_t at = offset + (height - 1 - static_cast<uint32_t>(y)) * row + x * 3;
-  const auto byte = [&](size_t i) { return static_cast<unsigned char>(bmp[i]); };
-  return RGB(byte(at + 2), byte(at + 1), byte(at));
+// A picture file's pixels as blue, green, red and straight alpha bytes, row
+// by row, decoded by the system's imaging component on the test's own.
+struct TPicturePixels {
+  UINT width = 0, height = 0;
+  std::vector<BYTE> bytes;
+
+  // The colour the pixel shows over `background`, blended by its alpha.
+  COLORREF Over(int x, int y, COLORREF background) const {
+    const BYTE* pixel = &bytes[(static_cast<size_t>(y) * width + static_cast<size_t>(x)) * 4];
+    const auto blend = [alpha = pixel[3]](BYTE colour, BYTE under) {
+      return static_cast<BYTE>((colour * alpha + under * (255 - alpha) + 127) / 255);
+    };
+    return RGB(blend(pixel[2], GetRValue(background)), blend(pixel[1], GetGValue(background)),
+               blend(pixel[0], GetBValue(background)));
+  }
+};
+
+// The same colour but for the rounding of a blend.
+bool Near(COLORREF seen, COLORREF wanted) {
+  const auto close = [](int a, int b) { return a - b <= 2 && b - a <= 2; };
+  return close(GetRValue(seen), GetRValue(wanted)) && close(GetGValue(seen), GetGValue(wanted)) &&
+         close(GetBValue(seen), GetBValue(wanted));
+}
+
+TPicturePixels DecodePicture(const fs::path& file) {
+  TPicturePixels picture;
+  Check(SUCCEEDED(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)), "CoInitializeEx");
+  IWICImagingFactory* factory = nullptr;
+  IWICBitmapDecoder* decoder = nullptr;
+  IWICBitmapFrameDecode* frame = nullptr;
+  IWICFormatConverter* converter = nullptr;
+  const bool decoded =
+      SUCCEEDED(CoCreateInstance(CLSID_WICImagingFactory, nullptr, CLSCTX_INPROC_SERVER,
+                                 IID_IWICImagingFactory, reinterpret_cast<void**>(&factory))) &&
+      SUCCEEDED(factory->CreateDecoderFromFilename(file.c_str(), nullptr, GENERIC_READ,
+                                                   WICDecodeMetadataCacheOnDemand, &decoder)) &&
+      SUCCEEDED(decoder->GetFrame(0, &frame)) &&
+      SUCCEEDED(frame->GetSize(&picture.width, &picture.height)) &&
+      SUCCEEDED(factory->CreateFormatConverter(&converter)) &&
+      SUCCEEDED(converter->Initialize(frame, GUID_WICPixelFormat32bppBGRA, WICBitmapDitherTypeNone,
+                                      nullptr, 0.0, WICBitmapPaletteTypeCustom)) &&
+      (picture.bytes.resize(static_cast<size_t>(picture.width) * picture.height * 4),
+       SUCCEEDED(converter->CopyPixels(nullptr, picture.width * 4,
+                                       static_cast<UINT>(picture.bytes.size()),
+                                       picture.bytes.data())));
+  for (IUnknown* object : std::initializer_list<IUnknown*>{converter, frame, decoder, factory})
+    if (object) object->Release();
+  CoUninitialize();
+  Check(decoded, "the test cannot decode " + Utf8(file.wstring()));
+  return picture;
 }
 
 std::wstring Profile(const wchar_t* key, const fs::path& file) {
@@ -116,22 +156,26 @@ TSmallIcon SmallIcon(HICON icon) {
   return out;
 }
 
-// The icon of a menu file, loaded the way the launcher loads it.
+// The icon of a menu file at the caption's size, as the launcher gives it
+// to the caption: the file's image of that size, or its nearest scaled.
 TSmallIcon IconFile(const fs::path& file) {
+  const int size = GetSystemMetrics(SM_CXSMICON);
   const auto icon = static_cast<HICON>(
-      LoadImageW(nullptr, file.c_str(), IMAGE_ICON, 0, 0, LR_LOADFROMFILE | LR_DEFAULTSIZE));
+      LoadImageW(nullptr, file.c_str(), IMAGE_ICON, size, size, LR_LOADFROMFILE));
   Check(icon != nullptr, "cannot load the icon " + Utf8(file.wstring()));
   const TSmallIcon out = SmallIcon(icon);
   DestroyIcon(icon);
   return out;
 }
 
-// The icon built into the launcher, which it shows when the menu names none.
+// The icon built into the launcher, which it shows when the menu names none:
+// its own image of the caption's size.
 TSmallIcon ProgramIcon(const fs::path& exe) {
   const HMODULE module = LoadLibraryExW(exe.c_str(), nullptr,
                                         LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_IMAGE_RESOURCE);
   Check(module != nullptr, "cannot read the resources of " + Utf8(exe.wstring()));
-  auto icon = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
+  const int size = GetSystemMetrics(SM_CXSMICON);
+  auto icon = static_cast<HICON>(LoadImageW(module, L"MAINICON", IMAGE_ICON, size, size, 0));
   TSmallIcon out;
   if (icon) {
     out = SmallIcon(icon);
@@ -207,7 +251,7 @@ TEST_F(Disc, IsAReadOnlyCdromWithItsAutorun) {
 TEST_F(Disc, FinishedDiscRunsAsAPlainMenuAndWritesNothing) {
   const fs::path root = L"R:\\";
   const TSnapshot before = Snapshot(root);
-  const std::string bmp = ReadBytes(root / L"pictures" / L"banner.bmp");
+  const TPicturePixels banner = DecodePicture(root / L"pictures" / L"banner.png");
   {
     const TAssociation association(L".txt", Recorder());
     TSession session(root, L"");
@@ -219,10 +263,14 @@ TEST_F(Disc, FinishedDiscRunsAsAPlainMenuAndWritesNothing) {
     EXPECT_TRUE(WaitUntil([&] { return CaptionShows(session.Window(), icon); }, kPatience))
         << "the caption does not show the menu's icon";
     EXPECT_FALSE(CaptionShows(session.Window(), builtIn));
-    for (const auto& [x, y] : {std::pair{40, 40}, std::pair{76, 70}, std::pair{100, 250}}) {
-      const COLORREF expected = BitmapPixel(bmp, x, y);
+    // Inside the banner, on its fading edge, and at its clear rim, which
+    // shows the menu's colour $00E6F4FA.
+    const COLORREF window = RGB(0xFA, 0xF4, 0xE6);
+    for (const auto& [x, y] : {std::pair{40, 40}, std::pair{76, 70}, std::pair{100, 250},
+                               std::pair{6, 150}, std::pair{0, 150}}) {
+      const COLORREF expected = banner.Over(x, y, window);
       EXPECT_TRUE(
-          WaitUntil([&] { return ScreenPixel(session.Window(), x, y) == expected; }, kPatience))
+          WaitUntil([&] { return Near(ScreenPixel(session.Window(), x, y), expected); }, kPatience))
           << "picture pixel " << x << "," << y << ": " << std::hex
           << ScreenPixel(session.Window(), x, y) << " instead of " << expected;
     }

@@ -48,7 +48,7 @@ TEST_F(E2EDemo, ShowsItsMenuPictureAndQuestion) {
   }
   // Both pictures loaded: a failed one would have been dropped at the save.
   const auto lines = ReadLines(Path(L"Vornel.dat"));
-  EXPECT_TRUE(InSection(lines, "[Form]", "Image=.\\pictures\\banner.bmp"));
+  EXPECT_TRUE(InSection(lines, "[Form]", "Image=.\\pictures\\banner.png"));
   EXPECT_TRUE(InSection(lines, "[Form]", "Icon=.\\pictures\\demo.ico"));
 }
 

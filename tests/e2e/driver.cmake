@@ -20,8 +20,8 @@ add_custom_target(e2e_demo_disc DEPENDS ${demo_disc}/Vornel.dat)
 # they run one at a time so that no two fight over the one Wine desktop.
 vornel_add_gtest(e2e_driver
   SOURCES launch_e2e_test.cpp window_test.cpp menufile_e2e_test.cpp keyboard_test.cpp
-          demo_test.cpp encoding_e2e_test.cpp target_e2e_test.cpp
-  LIBS e2e_support
+          demo_test.cpp encoding_e2e_test.cpp target_e2e_test.cpp picture_e2e_test.cpp
+  LIBS e2e_support test_pictures
   SERIAL)
 target_include_directories(e2e_driver PRIVATE ${CMAKE_CURRENT_BINARY_DIR})
 add_dependencies(e2e_driver Vornel e2e_recorder e2e_demo_disc)

@@ -129,13 +129,6 @@ TEST_F(Picture, WithoutIconTheBuiltInIconShows) {
             IconSamples(Launcher().BuiltInIcon().Handle()));
 }
 
-COLORREF ClientPixel(HWND window, int x, int y) {
-  const HDC dc = GetDC(window);
-  const COLORREF pixel = GetPixel(dc, x, y);
-  ReleaseDC(window, dc);
-  return pixel;
-}
-
 TEST_F(Picture, PaintedAtItsPlaceClippedAtTheEdges) {
   WriteBitmapFile(Folder() / L"dot.bmp", 4, 4, kRed);
   const struct {

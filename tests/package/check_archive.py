@@ -44,7 +44,7 @@ def main(build, name, vornel, glyforge, dos_glyforge, out):
         for i in z.infolist():
             print(f"  {i.file_size:>9}  {i.filename}")
         expected = {f"{name}/{f}" for f in ("Vornel.exe", "GLYFORGE.EXE", "Vornel.dat", "vornel.html",
-                                            "dos/GLYFORGE.COM")}
+                                            "vornel.en.html", "dos/GLYFORGE.COM")}
         check(set(entries) == expected, f"entries {sorted(entries)}")
         read = lambda f: z.read(f"{name}/{f}")  # noqa: E731
         check(read("Vornel.exe") == Path(vornel).read_bytes(), "Vornel.exe is not the build's")
@@ -81,6 +81,20 @@ def main(build, name, vornel, glyforge, dos_glyforge, out):
                        # checking the download, signing
                        "SHA256SUMS", "certutil -hashfile", "VORNEL_SIGN_PKCS12"):
             check(needed in text, f"the guide does not mention {needed!r}")
+
+        # The English guide beside it, the guide's own source, marked as English.
+        english = read("vornel.en.html")
+        check(english == (SOURCE / "package" / "vornel.en.html").read_bytes(),
+              "vornel.en.html is not the English guide's source")
+        check(re.search(rb'<meta[^>]+charset=["\']?utf-8', english[:1024], re.I) is not None,
+              "vornel.en.html declares no charset in its first 1024 bytes")
+        text = english.decode("utf-8")
+        check('lang="en"' in text, "vornel.en.html is not marked as English")
+        for key in KEYS:
+            check(f"<code>{key}</code>" in text, f"the English guide does not explain the key {key}")
+        for needed in ("NoEdit=1", "GLYFORGE", "UTF-8 with BOM", "Vornel.en.dat", "Unblock",
+                       "SHA256SUMS", "vornel.html"):
+            check(needed in text, f"the English guide does not mention {needed!r}")
 
         # A fresh folder, as an author unpacks the download.
         z.extractall(out / "unpacked")

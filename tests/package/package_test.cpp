@@ -69,7 +69,7 @@ protected:
 };
 
 TEST_F(Package, HoldsTheProgramsBesideAWritableStarterMenu) {
-  for (const wchar_t* file : {L"Vornel.exe", L"GLYFORGE.EXE", L"vornel.html"})
+  for (const wchar_t* file : {L"Vornel.exe", L"GLYFORGE.EXE", L"vornel.html", L"vornel.en.html"})
     EXPECT_TRUE(fs::is_regular_file(folder_ / file)) << Utf8(file);
   EXPECT_FALSE(IsReadOnly(folder_ / L"Vornel.dat"));
   TSession session(folder_, L"");

@@ -1,4 +1,5 @@
 // Pictures and fonts: loading, failing, copying.
+#include "pictures.h"
 #include "toolkit_helpers.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,60 @@ TEST_F(GraphicsTest, ABitmapThatCannotBeLoadedThrowsAndKeepsThePicture) {
     EXPECT_THROW(bitmap.LoadFromFile(folder.Path() / name), EToolkitError) << Narrow(name);
     EXPECT_EQ(bitmap.Width(), 8) << "the old picture stays";
   }
+}
+
+// A translucent picture drawn over white at 96 DPI and scaled to 192: its
+// clear pixels show the white, and scaled, its neighbours blend smoothly
+// rather than each being doubled.
+TEST_F(GraphicsTest, ATranslucentPictureIsBlendedAndScaledSmoothly) {
+  TBitmap bitmap;
+  bitmap.LoadFromFile(TestPicture(L"pair.png"));
+  ASSERT_TRUE(bitmap.Translucent());
+  BITMAPINFO info{};
+  info.bmiHeader = {sizeof info.bmiHeader, 8, -8, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  void* bits = nullptr;
+  const HDC dc = CreateCompatibleDC(nullptr);
+  const HBITMAP target = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  ASSERT_NE(target, nullptr);
+  const HGDIOBJ old = SelectObject(dc, target);
+  const auto matches = [](COLORREF seen, COLORREF wanted) {
+    const auto close = [](int a, int b) { return a - b <= 3 && b - a <= 3; };
+    return close(GetRValue(seen), GetRValue(wanted)) && close(GetGValue(seen), GetGValue(wanted)) &&
+           close(GetBValue(seen), GetBValue(wanted));
+  };
+  const struct {
+    int dpi;
+    struct {
+      int x, y;
+      COLORREF colour;
+    } points[4];
+  } cases[] = {
+      {96,
+       {{0, 0, RGB(255, 0, 0)},
+        {1, 0, RGB(0, 0, 255)},
+        {0, 1, RGB(255, 255, 255)},
+        {2, 0, RGB(255, 255, 255)}}},
+      // Three quarters of the red and one of the blue between them.
+      {192,
+       {{0, 0, RGB(255, 0, 0)},
+        {1, 0, RGB(191, 0, 64)},
+        {2, 0, RGB(64, 0, 191)},
+        {0, 3, RGB(255, 255, 255)}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.dpi);
+    PatBlt(dc, 0, 0, 8, 8, WHITENESS);
+    TCanvas(dc, RECT{0, 0, 8, 8}, c.dpi).Draw(0, 0, bitmap);
+    GdiFlush();
+    for (const auto& point : c.points) {
+      const COLORREF seen = GetPixel(dc, point.x, point.y);
+      EXPECT_TRUE(matches(seen, point.colour))
+          << point.x << ", " << point.y << ": " << std::hex << seen;
+    }
+  }
+  SelectObject(dc, old);
+  DeleteObject(target);
+  DeleteDC(dc);
 }
 
 TEST_F(GraphicsTest, AnIconThatCannotBeLoadedThrows) {

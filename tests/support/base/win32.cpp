@@ -124,6 +124,13 @@ COLORREF ScreenPixel(HWND window, int x, int y) {
   return colour;
 }
 
+COLORREF ClientPixel(HWND window, int x, int y) {
+  const HDC dc = GetDC(window);
+  const COLORREF pixel = GetPixel(dc, x, y);
+  ReleaseDC(window, dc);
+  return pixel;
+}
+
 namespace {
 
 void Put(std::string& out, uint32_t value, int bytes) {

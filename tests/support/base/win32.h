@@ -66,6 +66,9 @@ std::pair<long, long> ClientSize(HWND window);
 
 // What the screen shows at a client point of a window.
 COLORREF ScreenPixel(HWND window, int x, int y);
+// What a window of this process has painted at its client point, whatever
+// lies over it on the screen.
+COLORREF ClientPixel(HWND window, int x, int y);
 
 // A 24-bit Windows bitmap filled with one colour (0x00BBGGRR), and optionally
 // a second colour in its middle half (from a quarter to three quarters of
