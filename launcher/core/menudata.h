@@ -41,6 +41,9 @@ struct TCommand {
   std::string Verb;
   // The started program's working folder; empty leaves it to the shell.
   std::string Directory;
+  // The picture left of the caption: an icon or picture file, or "*" for the
+  // icon the shell shows for the target; empty shows none.
+  std::string Icon;
 
   bool operator==(const TCommand&) const = default;
 };
@@ -177,4 +180,3 @@ void WriteIniFile(const TMenuModel& model, const TIniFile& ini);
 // Reads a file's attribute bits in the Windows encoding (kInvalidFileAttributes
 // for a missing file); the launcher passes its platform call, tests a stand-in.
 using TAttributeReader = std::function<std::uint32_t(const TPath&)>;
-

@@ -100,6 +100,7 @@ constexpr TCommandKey kCommandKeys[] = {
     Text<&TCommand::Fallback>("Fallback").OnlyWhenSet(),
     Text<&TCommand::Verb>("Verb").OnlyWhenSet(),
     Text<&TCommand::Directory>("Directory").OnlyWhenSet(),
+    Text<&TCommand::Icon>("Icon").OnlyWhenSet(),
 };
 
 } // namespace

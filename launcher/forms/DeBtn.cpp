@@ -71,6 +71,7 @@ const TTextField kTextFields[] = {
     {&TForm3::Edit12, &TCommand::Fallback, "代替ﾌﾟﾛｸﾞﾗﾑ", true},
     {&TForm3::Edit13, &TCommand::Directory, "作業ﾌｫﾙﾀﾞ", true},
     {&TForm3::Edit14, &TCommand::Verb, "動詞", true},
+    {&TForm3::Edit15, &TCommand::Icon, "ｱｲｺﾝ"},
 };
 // The extension's browse buttons for a file, each with its field.
 struct TBrowseField {
@@ -135,7 +136,7 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
       // The extension: the third column, and the switch that opens it. Below
       // the radio group there is room for another group of fields.
       {BtnMore, "BtnMore", "詳細 >>", 16, 392, 97, 25},
-      {GroupBox3, "GroupBox3", "起動の詳細", 472, 16, 305, 161},
+      {GroupBox3, "GroupBox3", "起動の詳細", 472, 16, 305, 189},
       {Label9, "Label9", "64ﾋﾞｯﾄ版：", 16, 24, 80, 12, 0, &GroupBox3},
       {Edit10, "Edit10", "", 100, 20, 162, 20, 0, &GroupBox3},
       {Button2, "Button2", "...", 266, 20, 23, 20, 0, &GroupBox3},
@@ -150,7 +151,11 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
       {Button5, "Button5", "...", 266, 104, 23, 20, 0, &GroupBox3},
       {Label13, "Label13", "動詞：", 16, 136, 80, 12, 0, &GroupBox3},
       {Edit14, "Edit14", "", 100, 132, 189, 20, 0, &GroupBox3},
-      {RadioGroup2, "RadioGroup2", "ﾌｧｲﾙが無いときのﾎﾞﾀﾝ", 472, 184, 305, 41},
+      // The Exit button may show an icon too.
+      {Label14, "Label14", "ｱｲｺﾝ：", 16, 164, 80, 12, 0, &GroupBox3},
+      {Edit15, "Edit15", "", 100, 160, 162, 20, 0, &GroupBox3},
+      {Button6, "Button6", "...", 266, 160, 23, 20, 0, &GroupBox3},
+      {RadioGroup2, "RadioGroup2", "ﾌｧｲﾙが無いときのﾎﾞﾀﾝ", 472, 212, 305, 41},
   };
   CreateControls(rows);
 
@@ -182,10 +187,6 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
                         {"ﾋﾞｯﾄﾏｯﾌﾟﾌｧｲﾙ (*.bmp)", "*.bmp"},
                         {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog1.FilterIndex = 1;
-  // The working folder is the folder of the file chosen in it.
-  OpenDialog2.Title = "作業ﾌｫﾙﾀﾞの選択 (ﾌｫﾙﾀﾞ内のﾌｧｲﾙを選んでください)";
-  OpenDialog2.Filter = {{"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
-  OpenDialog2.FilterIndex = 1;
 
   ListBox1.OnClick = [this] { ListBox1Click(); };
   Edit1.OnChange = [this] { Edit1Change(); };
@@ -214,6 +215,7 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
     };
   }
   Button5.OnClick = [this] { Button5Click(); };
+  Button6.OnClick = [this] { Button6Click(); };
   RadioGroup2.OnClick = [this] { RadioGroup2Click(); };
   BtnMore.OnClick = [this] { BtnMoreClick(); };
   BitBtn1.OnClick = [this] { BitBtn1Click(); };
@@ -319,6 +321,10 @@ void TForm3::RadioGroup2Click() {
 }
 
 void TForm3::Button5Click() {
+  // The working folder is the folder of the file chosen in it.
+  OpenDialog2.Title = "作業ﾌｫﾙﾀﾞの選択 (ﾌｫﾙﾀﾞ内のﾌｧｲﾙを選んでください)";
+  OpenDialog2.Filter = {{"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+  OpenDialog2.FilterIndex = 1;
   const auto stored = BrowseForFile(OpenDialog2, Folder, Encoding, "作業ﾌｫﾙﾀﾞ");
   if (!stored) return;
   // The chosen file's folder, keeping the separator where the folder alone
@@ -328,6 +334,17 @@ void TForm3::Button5Click() {
   std::string folder = stored->substr(0, separator);
   if (folder == "." || folder.ends_with(':')) folder += '\\';
   Edit13.SetText(folder);
+}
+
+void TForm3::Button6Click() {
+  OpenDialog2.Title = "ﾎﾞﾀﾝのｱｲｺﾝの指定";
+  OpenDialog2.Filter = {{"ｱｲｺﾝ・画像ﾌｧｲﾙ (*.ico;*.png;*.jpg;*.jpeg;*.gif;*.bmp)",
+                         "*.ico;*.png;*.jpg;*.jpeg;*.gif;*.bmp"},
+                        {"ｱｲｺﾝﾌｧｲﾙ (*.ico)", "*.ico"},
+                        {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
+  OpenDialog2.FilterIndex = 1;
+  if (const auto stored = BrowseForFile(OpenDialog2, Folder, Encoding, "ｱｲｺﾝ"))
+    Edit15.SetText(*stored);
 }
 
 void TForm3::BtnMoreClick() {

@@ -72,7 +72,12 @@ public:
   TLabel Label13;
   TEdit Edit14;
   TRadioGroup RadioGroup2;
+  TLabel Label14;
+  TEdit Edit15;
+  TButton Button6;
   TOpenDialog OpenDialog1;
+  // For the working folder and for the button's icon, each setting its own
+  // title and filter.
   TOpenDialog OpenDialog2;
 
   void FormCreate();
@@ -92,6 +97,8 @@ public:
   void RadioGroup2Click();
   // Browses for a file in the working folder and stores that folder.
   void Button5Click();
+  // Browses for the button's icon.
+  void Button6Click();
 
 private:
   // Refuses OK while an entry holds a text that the menu file cannot hold:

@@ -166,10 +166,31 @@ void TForm1::SetButton() {
     button.SetVisible(state.Visible);
     button.SetEnabled(state.Enabled);
     button.SetHint(entry.Hint);
+    button.SetIcon(ButtonIcon(n));
     tabOrders[static_cast<std::size_t>(n - 1)] = entry.TabOrder;
   }
   for (const TTabMove& move : TabOrderMoves(tabOrders))
     Buttons[move.Button]->SetTabOrder(move.Position);
+}
+
+TIcon TForm1::ButtonIcon(int n) const {
+  const TCommand& entry = Commands[n];
+  TIcon icon;
+  if (entry.Icon.empty()) return icon;
+  try {
+    if (entry.Icon != "*") {
+      icon.LoadFromFile(ResolveProgramRelative(entry.Icon, programFolder_));
+    } else if (n < kCommandCount) {
+      // The icon of what a click opens on this machine.
+      const std::string& target = ChooseTarget(entry, Services.Machine);
+      if (!target.empty()) icon.LoadFromShell(ProgramPath(target, programFolder_));
+    }
+  } catch (const std::exception&) {
+    // An icon that cannot be loaded leaves the button as it was; the menu
+    // file keeps its name.
+    icon.Clear();
+  }
+  return icon;
 }
 
 void TForm1::SetBkImage() {

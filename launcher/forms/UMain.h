@@ -106,6 +106,9 @@ public:
 private:
   // Applies the 24 entries to the buttons, then their tab order.
   void SetButton();
+  // Entry n's button icon (its Icon key); empty for none, and for one that
+  // cannot be loaded.
+  TIcon ButtonIcon(int n) const;
   // Loads picture and icon, sets the application's icon and title, applies
   // the frame keeping the client size.
   void SetBkImage();

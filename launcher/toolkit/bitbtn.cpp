@@ -6,6 +6,8 @@ TBitBtn::TBitBtn() {
   glyph_.OnChange = [this] { ShowGlyph(); };
 }
 
+TBitBtn::~TBitBtn() = default;
+
 void TBitBtn::SetKind(TBitBtnKind kind) {
   kind_ = kind;
   switch (kind) {
@@ -38,6 +40,7 @@ void TBitBtn::MakeKindGlyph() {
 }
 
 void TBitBtn::CreateWnd() {
+  TButton::CreateWnd();
   MakeKindGlyph();
   ShowGlyph();
 }

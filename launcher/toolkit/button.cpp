@@ -1,8 +1,45 @@
 #include "toolkit/buttons.h"
 
+TButton::TButton() = default;
+
 TControl::TCreateParams TButton::CreateParams() const {
   const DWORD kind = Default() ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   return {L"BUTTON", kind | WS_TABSTOP, 0, false};
+}
+
+void TButton::SetIcon(const TIcon& icon) {
+  icon_.Assign(icon);
+  shownDpi_ = 0;
+  ShowIcon();
+}
+
+void TButton::CreateWnd() {
+  shownDpi_ = 0;
+  ShowIcon();
+}
+
+bool TButton::SetBounds(int left, int top, int width, int height) {
+  const bool kept = TControl::SetBounds(left, top, width, height);
+  // A form laid out again at another DPI places every control anew.
+  if (shownDpi_ != 0 && shownDpi_ != Dpi()) ShowIcon();
+  return kept;
+}
+
+void TButton::ShowIcon() {
+  Apply([this](HWND window) {
+    if (icon_.Empty() && !shownIcon_) return;
+    const int dpi = Dpi();
+    const int size = MulDiv(16, dpi, 96);
+    TIconHandle icon;
+    if (!icon_.Empty()) {
+      icon = icon_.Sized(size, size);
+      if (!icon)
+        icon.reset(static_cast<HICON>(CopyImage(icon_.Handle(), IMAGE_ICON, size, size, 0)));
+    }
+    SendMessageW(window, BM_SETIMAGE, IMAGE_ICON, reinterpret_cast<LPARAM>(icon.get()));
+    shownIcon_ = std::move(icon);
+    shownDpi_ = dpi;
+  });
 }
 
 void TButton::Click() {

@@ -8,9 +8,11 @@
 #include <string>
 #include <vector>
 
+// The controls' constructors and destructors are made out of line: a form
+// holds dozens of controls, and inline ones would be expanded in each form.
 class TButton : public TControl {
 public:
-  TButton() = default;
+  TButton();
   ~TButton() override;
 
   // A click by mouse, Space, Enter (default button), Esc (cancel button)
@@ -28,16 +30,31 @@ public:
   TModalResult ModalResult() const noexcept { return modalResult_; }
   void SetModalResult(TModalResult result) noexcept { modalResult_ = result; }
 
+  // An icon left of the caption: 16 x 16 pixels at 96 DPI, scaled with the
+  // form's DPI, each size made from the icon's own images (TIcon::Sized). An
+  // empty icon shows none.
+  void SetIcon(const TIcon& icon);
+  // The icon the window shows, at its present size; null without one.
+  HICON ShownIcon() const noexcept { return shownIcon_.get(); }
+
+  bool SetBounds(int left, int top, int width, int height) override;
+
 protected:
   TCreateParams CreateParams() const override;
+  void CreateWnd() override;
   bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 private:
   // The window shows whether Enter presses the button.
   void ApplyDefaultStyle();
+  // Gives the window the icon at the form's DPI, made again when that changed.
+  void ShowIcon();
 
   TModalResult modalResult_ = mrNone;
+  TIcon icon_;
+  TIconHandle shownIcon_;
+  int shownDpi_ = 0;
 };
 
 enum TBitBtnKind { bkCustom, bkOK, bkCancel };
@@ -48,6 +65,7 @@ enum TBitBtnKind { bkCustom, bkOK, bkCancel };
 class TBitBtn : public TButton {
 public:
   TBitBtn();
+  ~TBitBtn() override;
 
   TBitBtnKind Kind() const noexcept { return kind_; }
   void SetKind(TBitBtnKind kind);
@@ -70,6 +88,7 @@ private:
 class TSpeedButton : public TPaintedControl {
 public:
   TSpeedButton();
+  ~TSpeedButton() override;
 
   std::function<void()> OnClick;
   void Click();
@@ -92,7 +111,8 @@ private:
 // or by the program.
 class TCheckBox : public TControl {
 public:
-  TCheckBox() = default;
+  TCheckBox();
+  ~TCheckBox() override;
 
   std::function<void()> OnClick;
   bool Checked() const noexcept;
@@ -111,7 +131,8 @@ private:
 // the selected item changes, by the user or by the program.
 class TRadioGroup : public TControl {
 public:
-  TRadioGroup() = default;
+  TRadioGroup();
+  ~TRadioGroup() override;
 
   std::function<void()> OnClick;
 

@@ -1,5 +1,8 @@
 #include "toolkit/buttons.h"
 
+TCheckBox::TCheckBox() = default;
+TCheckBox::~TCheckBox() = default;
+
 TControl::TCreateParams TCheckBox::CreateParams() const {
   return {L"BUTTON", BS_AUTOCHECKBOX | WS_TABSTOP, 0, false};
 }

@@ -6,6 +6,8 @@ TEdit::TEdit() {
   SetColor(clWindow);
 }
 
+TEdit::~TEdit() = default;
+
 TControl::TCreateParams TEdit::CreateParams() const {
   return {L"EDIT", ES_AUTOHSCROLL | (readOnly_ ? DWORD{ES_READONLY} : 0) | WS_TABSTOP,
           WS_EX_CLIENTEDGE, false};

@@ -16,6 +16,7 @@
 class TEdit : public TControl {
 public:
   TEdit();
+  ~TEdit() override;
 
   std::function<void()> OnChange;
 
@@ -42,7 +43,8 @@ private:
 // without digit grouping, so 1000 reads "1000".
 class TUpDown : public TControl {
 public:
-  TUpDown() = default;
+  TUpDown();
+  ~TUpDown() override;
 
   void Associate(TEdit& edit);
   TEdit* Associated() const noexcept { return edit_; }
@@ -71,6 +73,7 @@ private:
 class TMemo : public TControl {
 public:
   TMemo();
+  ~TMemo() override;
 
   std::string Text() const { return Caption(); }
   // Lines may end in CR LF, LF or CR; the memo shows each as a line.

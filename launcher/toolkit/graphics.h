@@ -163,6 +163,9 @@ public:
   void LoadFromFile(const TPath& path);
   // An icon resource of a module; false when it is missing.
   bool LoadFromResource(HINSTANCE module, const wchar_t* name);
+  // The icon the shell shows for a file, or for a missing file the icon of
+  // its type (by its extension). Throws EToolkitError when the shell gives none.
+  void LoadFromShell(const TPath& target);
   void Clear() noexcept;
 
   bool Empty() const noexcept { return !handle_; }
@@ -181,6 +184,7 @@ private:
   struct TSource {
     TPath file;
     bool decoded = false; // a picture file, not an icon file
+    bool shell = false;   // the shell's icon for `file`
     HINSTANCE module = nullptr;
     std::wstring resourceName; // empty for a numbered resource
     WORD resourceId = 0;

@@ -1,5 +1,8 @@
 #include "toolkit/statics.h"
 
+TGroupBox::TGroupBox() = default;
+TGroupBox::~TGroupBox() = default;
+
 TControl::TCreateParams TGroupBox::CreateParams() const {
   return {L"BUTTON", BS_GROUPBOX, WS_EX_CONTROLPARENT, false};
 }

@@ -1,6 +1,7 @@
 #include "toolkit/errors.h"
 #include "toolkit/graphics.h"
 #include "toolkit/picturefile.h"
+#include "toolkit/shellicon.h"
 #include "toolkit/text.h"
 
 #include <utility>
@@ -71,6 +72,15 @@ void TIcon::LoadFromFile(const TPath& path) {
   Take(made.release(), std::move(source));
 }
 
+void TIcon::LoadFromShell(const TPath& target) {
+  TIconHandle icon = ShellIcon(target);
+  if (!icon) ThrowLastError(QuotedPath(target) + " のｱｲｺﾝがありません");
+  TSource source;
+  source.file = target;
+  source.shell = true;
+  Take(icon.release(), std::move(source));
+}
+
 bool TIcon::LoadFromResource(HINSTANCE module, const wchar_t* name) {
   const auto icon = static_cast<HICON>(LoadImageW(module, name, IMAGE_ICON, 0, 0, LR_DEFAULTSIZE));
   if (!icon) return false;
@@ -87,6 +97,7 @@ bool TIcon::LoadFromResource(HINSTANCE module, const wchar_t* name) {
 TIconHandle TIcon::Sized(int width, int height) const {
   if (!handle_ || !source_) return nullptr;
   const TSource& source = *source_;
+  if (source.shell) return ShellIconSized(source.file, width);
   if (source.decoded) {
     try {
       return MakeIcon(DecodePictureFile(source.file, false, width, height));

@@ -4,6 +4,8 @@ TImage::TImage() {
   picture_.OnChange = [this] { Invalidate(); };
 }
 
+TImage::~TImage() = default;
+
 TControl::TCreateParams TImage::CreateParams() const {
   return {L"TImage", 0, 0, true};
 }

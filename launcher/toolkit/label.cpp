@@ -1,5 +1,8 @@
 #include "toolkit/statics.h"
 
+TLabel::TLabel() = default;
+TLabel::~TLabel() = default;
+
 TControl::TCreateParams TLabel::CreateParams() const {
   return {L"STATIC", SS_LEFT, 0, false};
 }

@@ -6,6 +6,8 @@ TListBox::TListBox() {
   SetColor(clWindow);
 }
 
+TListBox::~TListBox() = default;
+
 TControl::TCreateParams TListBox::CreateParams() const {
   return {L"LISTBOX", LBS_NOTIFY | LBS_NOINTEGRALHEIGHT | WS_VSCROLL | WS_TABSTOP, WS_EX_CLIENTEDGE,
           false};

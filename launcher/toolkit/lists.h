@@ -14,6 +14,7 @@
 class TListBox : public TControl {
 public:
   TListBox();
+  ~TListBox() override;
 
   std::function<void()> OnClick;
 

@@ -29,6 +29,8 @@ TMemo::TMemo() {
   SetColor(clWindow);
 }
 
+TMemo::~TMemo() = default;
+
 TControl::TCreateParams TMemo::CreateParams() const {
   return {L"EDIT",
           ES_MULTILINE | ES_AUTOVSCROLL | ES_AUTOHSCROLL | (readOnly_ ? DWORD{ES_READONLY} : 0) |

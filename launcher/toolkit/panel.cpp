@@ -8,6 +8,8 @@ TControl::TCreateParams TPanel::CreateParams() const {
   return {L"TPanel", WS_CLIPCHILDREN, WS_EX_CONTROLPARENT, true};
 }
 
+TPanel::~TPanel() = default;
+
 void TPanel::SetBevelOuter(TPanelBevel bevel) {
   bevelOuter_ = bevel;
   Invalidate();

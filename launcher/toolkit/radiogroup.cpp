@@ -6,6 +6,9 @@
 
 #include <algorithm>
 
+TRadioGroup::TRadioGroup() = default;
+TRadioGroup::~TRadioGroup() = default;
+
 namespace {
 
 // Room above the first row for the group's caption, and around the items.

@@ -6,6 +6,8 @@ TSpeedButton::TSpeedButton() {
   glyph_.OnChange = [this] { Invalidate(); };
 }
 
+TSpeedButton::~TSpeedButton() = default;
+
 TControl::TCreateParams TSpeedButton::CreateParams() const {
   return {L"TSpeedButton", 0, 0, true};
 }

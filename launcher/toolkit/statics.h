@@ -9,7 +9,8 @@
 // Plain text on the parent's background; "&" marks an access key.
 class TLabel : public TControl {
 public:
-  TLabel() = default;
+  TLabel();
+  ~TLabel() override;
 
 protected:
   TCreateParams CreateParams() const override;
@@ -19,7 +20,8 @@ protected:
 
 class TGroupBox : public TControl {
 public:
-  TGroupBox() = default;
+  TGroupBox();
+  ~TGroupBox() override;
 
 protected:
   TCreateParams CreateParams() const override;
@@ -32,6 +34,7 @@ enum TPanelBevel { bvNone, bvLowered, bvRaised };
 class TPanel : public TPaintedControl {
 public:
   TPanel();
+  ~TPanel() override;
 
   TPanelBevel BevelOuter() const noexcept { return bevelOuter_; }
   void SetBevelOuter(TPanelBevel bevel);
@@ -76,6 +79,7 @@ private:
 class TImage : public TPaintedControl {
 public:
   TImage();
+  ~TImage() override;
 
   TBitmap& Picture() noexcept { return picture_; }
 

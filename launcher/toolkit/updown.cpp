@@ -2,6 +2,9 @@
 
 #include <commctrl.h>
 
+TUpDown::TUpDown() = default;
+TUpDown::~TUpDown() = default;
+
 TControl::TCreateParams TUpDown::CreateParams() const {
   // No digit grouping: a number read back from the field must stay an
   // integer text, also from 1000 on.

@@ -75,6 +75,8 @@ TEST(MenuFile, ASavedFileLoadsToTheSameModel) {
   model.Commands[5].Fallback = "viewer.exe";
   model.Commands[5].Verb = "runas";
   model.Commands[5].Directory = ".\\setup";
+  model.Commands[5].Icon = ".\\pictures\\setup.ico";
+  model.Commands[24].Icon = "*";
   TIniText ini;
   WriteIniFile(model, ini);
   EXPECT_EQ(Load(ini.Bytes()), model);
@@ -174,14 +176,14 @@ INSTANTIATE_TEST_SUITE_P(Cases, MenuKey, testing::ValuesIn(kKeyCases));
 
 // The keys after Hint are written only where the file has them or the model
 // sets them, so a file without them saves exactly as before they existed.
-const char* const kOptionalKeys[] = {"IfMissing", "Command64", "CommandArm64",
-                                     "Fallback",  "Verb",      "Directory"};
+const char* const kOptionalKeys[] = {"IfMissing", "Command64", "CommandArm64", "Fallback",
+                                     "Verb",      "Directory", "Icon"};
 
 std::string EveryKeyFile() {
   std::string file = ExampleFile();
   const std::string extra = "IfMissing=Disable\r\nCommand64=.\\x64\\setup.exe\r\n"
                             "CommandArm64=.\\arm64\\setup.exe\r\nFallback=.\\viewer.exe\r\n"
-                            "Verb=runas\r\nDirectory=.\\x64\r\n";
+                            "Verb=runas\r\nDirectory=.\\x64\r\nIcon=*\r\n";
   for (const std::string section : {"[B4]", "[B24]"}) {
     const auto next = file.find("\r\n[", file.find(section));
     file.insert(next == std::string::npos ? file.size() : next + 2, extra);
@@ -199,7 +201,9 @@ TEST(MenuFile, EveryKeyOfEveryEntrySavedByteForByte) {
   EXPECT_EQ(model.Commands[4].Fallback, ".\\viewer.exe");
   EXPECT_EQ(model.Commands[4].Verb, "runas");
   EXPECT_EQ(model.Commands[4].Directory, ".\\x64");
+  EXPECT_EQ(model.Commands[4].Icon, "*");
   EXPECT_EQ(model.Commands[24].Verb, "runas");
+  EXPECT_EQ(model.Commands[24].Icon, "*");
   EXPECT_EQ(model.Commands[5].Verb, "");
 }
 
@@ -211,8 +215,10 @@ struct TOptionalCase {
 
 const TOptionalCase kOptionalCases[] = {
     // Odd spellings, an unknown word and an empty value come back as written.
-    {"KeptAsWritten", "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\n",
-     "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\nLeft=24\r\nTop=24\r\n"
+    {"KeptAsWritten",
+     "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\nicon=.\\gone.png\r\n",
+     "[B1]\r\nverb = RunAs \r\nIfMissing=sometimes\r\nDirectory=\r\nicon=.\\gone.png\r\nLeft=24\r\n"
+     "Top=24\r\n"
      "Width=129\r\nHeight=25\r\nTabOrder=-1\r\nCaption=1\r\nCommand=\r\nParam=\r\nVisible=1\r\n"
      "Show=1\r\nExit=0\r\nMsgFlag=0\r\nMsgText=\r\nHint=\r\n"},
     {"AddedNowhereElse", "[B1]\r\nHint=h\r\n",

@@ -1,0 +1,42 @@
+#include "toolkit/shellicon.h"
+
+#include "toolkit/systemdll.h"
+
+#include <shellapi.h>
+
+namespace {
+
+using TGetFileInfo = DWORD_PTR(WINAPI*)(LPCWSTR, DWORD, SHFILEINFOW*, UINT, UINT);
+
+// Asks the shell about the target; for a missing one about its type alone.
+// False when it knows nothing, or when shell32 cannot be had.
+bool AskShell(const TPath& target, UINT flags, SHFILEINFOW& info) noexcept {
+  try {
+    const auto getInfo = SystemFunction<TGetFileInfo>(L"shell32.dll", "SHGetFileInfoW");
+    if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
+      flags |= SHGFI_USEFILEATTRIBUTES;
+    return getInfo(target.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info, flags) != 0;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+} // namespace
+
+TIconHandle ShellIcon(const TPath& target) {
+  SHFILEINFOW info{};
+  if (target.empty() || !AskShell(target, SHGFI_ICON | SHGFI_LARGEICON, info)) return nullptr;
+  return TIconHandle(info.hIcon);
+}
+
+TIconHandle ShellIconSized(const TPath& target, int size) {
+  SHFILEINFOW info{};
+  if (target.empty() || !AskShell(target, SHGFI_ICONLOCATION, info) ||
+      info.szDisplayName[0] == L'\0')
+    return nullptr;
+  HICON icon = nullptr;
+  UINT id = 0;
+  if (PrivateExtractIconsW(info.szDisplayName, info.iIcon, size, size, &icon, &id, 1, 0) != 1)
+    return nullptr;
+  return TIconHandle(icon);
+}
