@@ -21,22 +21,30 @@ bool AskShell(const TPath& target, UINT flags, SHFILEINFOW& info) noexcept {
   }
 }
 
+// The image of that size of icon `index` in a program, library or icon file.
+TIconHandle Extract(const wchar_t* file, int index, int size) {
+  HICON icon = nullptr;
+  UINT id = 0;
+  if (PrivateExtractIconsW(file, index, size, size, &icon, &id, 1, 0) != 1) return nullptr;
+  return TIconHandle(icon);
+}
+
 } // namespace
 
+TIconHandle ShellIconSized(const TPath& target, int size) {
+  if (target.empty()) return nullptr;
+  // A program or an icon file shows its own first icon, as the shell shows
+  // it; a document the icon its type names.
+  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+    if (TIconHandle own = Extract(target.c_str(), 0, size)) return own;
+  SHFILEINFOW info{};
+  if (!AskShell(target, SHGFI_ICONLOCATION, info) || info.szDisplayName[0] == L'\0') return nullptr;
+  return Extract(info.szDisplayName, info.iIcon, size);
+}
+
 TIconHandle ShellIcon(const TPath& target) {
+  if (TIconHandle icon = ShellIconSized(target, GetSystemMetrics(SM_CXICON))) return icon;
   SHFILEINFOW info{};
   if (target.empty() || !AskShell(target, SHGFI_ICON | SHGFI_LARGEICON, info)) return nullptr;
   return TIconHandle(info.hIcon);
-}
-
-TIconHandle ShellIconSized(const TPath& target, int size) {
-  SHFILEINFOW info{};
-  if (target.empty() || !AskShell(target, SHGFI_ICONLOCATION, info) ||
-      info.szDisplayName[0] == L'\0')
-    return nullptr;
-  HICON icon = nullptr;
-  UINT id = 0;
-  if (PrivateExtractIconsW(info.szDisplayName, info.iIcon, size, size, &icon, &id, 1, 0) != 1)
-    return nullptr;
-  return TIconHandle(icon);
 }

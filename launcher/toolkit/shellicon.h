@@ -5,10 +5,11 @@
 #include "toolkit/handles.h"
 #include "base/path.h"
 
-// The shell's icon for the target, at the size of the system's large icons.
-// A target that does not exist gets its type's icon, by its extension. Null
-// when the shell gives none.
-TIconHandle ShellIcon(const TPath& target);
-// The same icon at size x size pixels: the image of that size from where the
-// shell takes it. Null when the shell says only which icon, not where from.
+// The shell's icon for the target at size x size pixels: a program's or an
+// icon file's own first icon, else the icon its type names, each the image of
+// that size. A target that does not exist gets its type's icon, by its
+// extension. Null when there is none.
 TIconHandle ShellIconSized(const TPath& target, int size);
+// The same at the size of the system's large icons, or else the icon the
+// shell hands out for the target.
+TIconHandle ShellIcon(const TPath& target);

@@ -148,4 +148,67 @@ TEST_F(WindowIcon, TheBuiltInIconGivesEachSizeItsOwnImage) {
   });
 }
 
+// The buttons' icons at the session's DPI: 16 pixels a side at 96 DPI, scaled
+// with the DPI, each size the file's own image; a PNG decoded at that size;
+// "*" the shell's icon of the target; an icon that cannot be loaded none, its
+// name kept; and made again after a move to a monitor of another DPI.
+class ButtonIcon : public WindowIcon {
+protected:
+  TIconImage ShownAt(int n) const {
+    return ImageOf(
+        reinterpret_cast<HICON>(SendMessageW(ButtonWindow(n), BM_GETIMAGE, IMAGE_ICON, 0)));
+  }
+  void ExpectButtonsAt(int dpi) {
+    const int size = MulDiv(16, dpi, 96);
+    const TIconImage ico = ShownAt(1), png = ShownAt(2), shell = ShownAt(3), exit = ShownAt(24);
+    for (const TIconImage* image : {&ico, &png, &shell, &exit}) {
+      EXPECT_EQ(image->width, size);
+      EXPECT_EQ(image->height, size);
+    }
+    if (ico.width != size || png.width != size || shell.width != size) return;
+    if (const std::optional<COLORREF> colour = SizesIcoColour(size)) {
+      EXPECT_EQ(ico.Centre(), *colour) << size << " pixels";
+    }
+    EXPECT_EQ(exit.pixels, ico.pixels) << "the Exit button's icon";
+    EXPECT_EQ(png.Centre(), RGB(0, 0, 255)) << size << " pixels";
+    EXPECT_EQ(png.pixels.front(), RGB(255, 255, 255)) << "the transparent corner";
+    // The target's own icon of that size, as the system picks it from it.
+    const auto own = static_cast<HICON>(
+        LoadImageW(GetModuleHandleW(nullptr), L"MAINICON", IMAGE_ICON, size, size, 0));
+    ASSERT_NE(own, nullptr);
+    EXPECT_TRUE(shell.pixels == ImageOf(own).pixels) << size << " pixels";
+    DestroyIcon(own);
+    EXPECT_EQ(SendMessageW(ButtonWindow(4), BM_GETIMAGE, IMAGE_ICON, 0), 0);
+    EXPECT_EQ(SendMessageW(ButtonWindow(5), BM_GETIMAGE, IMAGE_ICON, 0), 0);
+  }
+};
+
+TEST_F(ButtonIcon, EachSizeIsTheFilesOwnImage) {
+  fs::copy_file(TestPicture(L"sizes.ico"), Folder() / L"sizes.ico");
+  fs::copy_file(TestPicture(L"icon.png"), Folder() / L"icon.png");
+  wchar_t self[MAX_PATH];
+  GetModuleFileNameW(nullptr, self, MAX_PATH);
+  fs::copy_file(self, Folder() / L"tool.exe");
+  WriteMenu({"[B1]", "Icon=.\\sizes.ico", "[B2]", "Icon=.\\icon.png", "[B3]", "Command=.\\tool.exe",
+             "Icon=*", "[B4]", "Icon=.\\missing.ico", "[B5]", "Icon=.\\cut-short.png", "[B24]",
+             "Icon=.\\sizes.ico"});
+  fs::copy_file(TestPicture(L"cut-short.png"), Folder() / L"cut-short.png");
+  OpenShown();
+  EXPECT_EQ(Launcher().Model().Commands[4].Icon, ".\\missing.ico");
+  EXPECT_EQ(Launcher().Model().Commands[5].Icon, ".\\cut-short.png");
+  {
+    SCOPED_TRACE("at the start");
+    ExpectButtonsAt(SessionDpi());
+  }
+  RECT outer{};
+  GetWindowRect(Window(), &outer);
+  for (const int dpi : {SessionDpi() == 192 ? 144 : 192, SessionDpi()}) {
+    SCOPED_TRACE(dpi);
+    RECT suggested = outer;
+    SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+                 reinterpret_cast<LPARAM>(&suggested));
+    ExpectButtonsAt(dpi);
+  }
+}
+
 } // namespace
