@@ -33,6 +33,20 @@ std::vector<TSample> Samples(int from, int to) {
 
 } // namespace
 
+TBitmapHandle NewTopDownDib(int width, int height, void*& bits) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  bits = nullptr;
+  TBitmapHandle made(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
+  if (!bits) made.reset();
+  return made;
+}
+
 TBitmapHandle ScalePremultiplied(HBITMAP source, int width, int height) {
   BITMAP shape{};
   if (width <= 0 || height <= 0 || !GetObjectW(source, sizeof shape, &shape) ||
@@ -58,16 +72,9 @@ TBitmapHandle ScalePremultiplied(HBITMAP source, int width, int height) {
            static_cast<std::size_t>(y) * static_cast<std::size_t>(sourceWidth) * 4;
   };
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height;
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
   void* bits = nullptr;
-  TBitmapHandle scaled(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!scaled || !bits) return nullptr;
+  TBitmapHandle scaled = NewTopDownDib(width, height, bits);
+  if (!scaled) return nullptr;
   GdiFlush();
 
   const std::vector<TSample> columns = Samples(sourceWidth, width);

@@ -4,6 +4,10 @@
 
 #include "toolkit/handles.h"
 
+// A 32-bit top-down DIB section of width x height and its pixels' memory;
+// null (and `bits` null) when the system cannot make it.
+TBitmapHandle NewTopDownDib(int width, int height, void*& bits);
+
 // A 32-bit top-down DIB section of `width` x `height` holding `source` (a
 // 32-bit bitmap of colours multiplied by alpha) scaled bilinearly; null when
 // the system cannot make it.

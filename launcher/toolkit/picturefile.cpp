@@ -1,5 +1,6 @@
 #include "toolkit/picturefile.h"
 
+#include "toolkit/bitmapscale.h"
 #include "toolkit/errors.h"
 #include "toolkit/systemdll.h"
 #include "toolkit/text.h"
@@ -132,16 +133,10 @@ TDecodedPicture DecodePictureFile(const TPath& path, bool premultiplied, int wid
     height = static_cast<int>(ownHeight);
   }
 
-  BITMAPINFO info{};
-  info.bmiHeader.biSize = sizeof info.bmiHeader;
-  info.bmiHeader.biWidth = width;
-  info.bmiHeader.biHeight = -height; // top-down, as the decoder gives the rows
-  info.bmiHeader.biPlanes = 1;
-  info.bmiHeader.biBitCount = 32;
-  info.bmiHeader.biCompression = BI_RGB;
+  // Top-down, as the decoder gives the rows.
   void* bits = nullptr;
-  TBitmapHandle bitmap(CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &bits, nullptr, 0));
-  if (!bitmap || !bits) ThrowLastError(QuotedPath(path) + " の画素を置く場所がありません");
+  TBitmapHandle bitmap = NewTopDownDib(width, height, bits);
+  if (!bitmap) ThrowLastError(QuotedPath(path) + " の画素を置く場所がありません");
   const UINT stride = static_cast<UINT>(width) * 4;
   const UINT size = stride * static_cast<UINT>(height);
   Check(source->CopyPixels(nullptr, stride, size, static_cast<BYTE*>(bits)), "CopyPixels");
