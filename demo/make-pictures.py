@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Draws the demo disc's pictures: the menu's background banner (a PNG with
-alpha, whose edge fades out to the window's colour) and its window icon (one
-32 x 32 picture in 16 colours).
+alpha, whose edge fades out to the window's colour), its window icon (one
+32 x 32 picture in 16 colours) and a button's icon (a 48 x 48 PNG with alpha:
+a page with a blue title bar and a round, soft-edged seal).
 
-    make-pictures.py FOLDER    writes FOLDER/banner.png and FOLDER/demo.ico
+    make-pictures.py FOLDER    writes FOLDER/banner.png, FOLDER/demo.ico and FOLDER/guide.png
 """
 import math
 import struct
@@ -44,6 +45,38 @@ def banner_alpha(x, y):
 def png_chunk(kind, data):
     return (struct.pack(">I", len(data)) + kind + data +
             struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF))
+
+
+def write_png(path, width, height, pixel):
+    """An 8-bit RGBA PNG of pixel(x, y) -> (r, g, b, a)."""
+    rows = bytearray()
+    for y in range(height):
+        rows.append(0)  # no filter
+        for x in range(width):
+            rows += bytes(pixel(x, y))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    path.write_bytes(b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) +
+                     png_chunk(b"IDAT", zlib.compress(bytes(rows), 9)) + png_chunk(b"IEND", b""))
+
+
+GUIDE = 48
+
+
+def guide_pixel(x, y):
+    """A white page with a blue title bar and text lines, and a red seal whose
+    edge fades out; clear around the page."""
+    seal = math.hypot(x - 34.5, y - 34.5)
+    if seal < 10:
+        return (200, 40, 40, 255 if seal < 8.5 else int(255 * (10 - seal) / 1.5))
+    if not (8 <= x < 40 and 4 <= y < 44):
+        return (0, 0, 0, 0)
+    if x in (8, 39) or y in (4, 43):
+        return (90, 90, 110, 255)
+    if y < 12:
+        return (40, 90, 200, 255)
+    if y % 5 == 0 and 12 <= x < 34:
+        return (120, 120, 140, 255)
+    return (255, 255, 255, 255)
 
 
 def write_banner(path):
@@ -102,6 +135,7 @@ def main():
     folder.mkdir(parents=True, exist_ok=True)
     write_banner(folder / "banner.png")
     write_icon(folder / "demo.ico")
+    write_png(folder / "guide.png", GUIDE, GUIDE, guide_pixel)
 
 
 if __name__ == "__main__":
