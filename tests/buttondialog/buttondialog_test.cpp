@@ -3,6 +3,8 @@
 #include "launcher_fixture.h"
 
 #include "forms/DeBtn.h"
+#include "pictures.h"
+#include "pictures.h"
 
 #include <commctrl.h>
 
@@ -763,6 +765,40 @@ TEST_F(LauncherWithDialog, TheExtensionOpensBesideTodaysFieldsAndEditsTheLaunchS
   EXPECT_EQ(Entry(5).IfMissing, "");
   // The 64-bit target exists, so the button stays enabled on this machine.
   EXPECT_TRUE(IsWindowEnabled(H(Button(3))));
+}
+
+TEST_F(LauncherWithDialog, TheButtonIconIsBrowsedForAndSavedForTheExitButtonToo) {
+  TForm3& d = *dialog_;
+  std::filesystem::create_directories(Folder() / L"pictures");
+  std::filesystem::copy_file(TestPicture(L"icon.png"), Folder() / L"pictures" / L"exit.png");
+  bool fieldsShown = false, enabledAtExit = false;
+  TModalScript script;
+  script
+      .Do([&] {
+        Click(H(d.BtnMore));
+        fieldsShown = IsWindowVisible(H(d.Edit15)) && IsWindowVisible(H(d.Button6));
+        ChooseLine(H(d.ListBox1), 23);
+        enabledAtExit = IsWindowEnabled(H(d.Edit15)) && IsWindowEnabled(H(d.Button6));
+        Click(H(d.Button6));
+      })
+      .Then(ChooseFile(Folder() / L"pictures" / L"exit.png"))
+      .Do([&] {
+        ChooseLine(H(d.ListBox1), 1);
+        TypeText(H(d.Edit15), L"*");
+        Click(H(d.BitBtn1));
+      });
+  OpenDialog(script);
+  EXPECT_TRUE(script.Finished()) << script.Failure();
+  EXPECT_TRUE(fieldsShown);
+  EXPECT_TRUE(enabledAtExit);
+  EXPECT_EQ(Entry(24).Icon, ".\\pictures\\exit.png");
+  EXPECT_EQ(Entry(2).Icon, "*");
+  // Shown at once, and written to the menu file at close.
+  EXPECT_NE(SendMessageW(H(Button(24)), BM_GETIMAGE, IMAGE_ICON, 0), 0);
+  const TMenuModel saved = CloseAndReadBack();
+  EXPECT_EQ(saved.Commands[24].Icon, ".\\pictures\\exit.png");
+  EXPECT_EQ(saved.Commands[2].Icon, "*");
+  EXPECT_EQ(saved.Commands[3].Icon, "");
 }
 
 } // namespace
