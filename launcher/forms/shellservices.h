@@ -1,6 +1,6 @@
 // The real platform calls behind the launcher's seams: the question box, the
-// shell's verbs and the machine's architecture. Texts are code page 932 bytes,
-// converted explicitly, so they reach the system unchanged under any locale.
+// shell's verbs and the machine's architecture. Texts are UTF-8, handed to
+// the system's wide calls, so they reach it unchanged under any locale.
 #pragma once
 
 #include "core/launch.h"
