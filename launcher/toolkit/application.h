@@ -54,7 +54,6 @@ public:
   void Run();
   // Ends the message loop (closing the main form calls it).
   void Terminate() noexcept;
-  bool Terminated() const noexcept { return terminated_; }
   // Waits for one message and handles it; false when the loop should end.
   // While no message waits, it first makes one control window that a hidden
   // form will need, so that a form's first showing costs no more than a later

@@ -54,17 +54,6 @@ void TBitmap::LoadFromFile(const TPath& path) {
   Take(picture.bitmap.release(), picture.translucent);
 }
 
-void TBitmap::LoadFromResource(HINSTANCE module, int id) {
-  LoadFromResource(module, MAKEINTRESOURCEW(id));
-}
-
-void TBitmap::LoadFromResource(HINSTANCE module, const wchar_t* name) {
-  const auto bitmap =
-      static_cast<HBITMAP>(LoadImageW(module, name, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
-  if (!bitmap) ThrowLastError("LoadImage");
-  Take(bitmap, false);
-}
-
 void TBitmap::SetHandle(TBitmapHandle bitmap) {
   if (bitmap)
     Take(bitmap.release(), false);

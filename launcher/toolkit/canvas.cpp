@@ -77,17 +77,3 @@ void TCanvas::DrawTransparent(int x, int y, const TBitmap& bitmap) const {
   SelectObject(maskDc.get(), oldMask);
   SelectObject(source.get(), oldSource);
 }
-
-void TCanvas::Draw(int x, int y, const TIcon& icon) const {
-  if (icon.Empty()) return;
-  TSavedDc saved(dc_);
-  IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
-  DrawIconEx(dc_, x, y, icon.Handle(), 0, 0, 0, nullptr, DI_NORMAL);
-}
-
-void TCanvas::FillRect(const RECT& rect, TColor color) const {
-  const TBrushHandle brush(CreateSolidBrush(ColorToRGB(color)));
-  TSavedDc saved(dc_);
-  IntersectClipRect(dc_, clip_.left, clip_.top, clip_.right, clip_.bottom);
-  ::FillRect(dc_, &rect, brush.get());
-}

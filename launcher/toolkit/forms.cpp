@@ -395,10 +395,7 @@ void TForm::Close() {
     Hide();
     return;
   }
-  if (action == caMinimize)
-    ShowWindow(Window(), SW_MINIMIZE);
-  else
-    Hide();
+  Hide();
 }
 
 void TForm::DoCreate() noexcept {

@@ -24,7 +24,7 @@
 
 enum TFormBorderStyle { bsNone, bsSingle, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
-enum TCloseAction { caNone, caHide, caFree, caMinimize };
+enum TCloseAction { caNone, caHide };
 
 using TModalResult = int;
 inline constexpr TModalResult mrNone = 0;

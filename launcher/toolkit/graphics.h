@@ -14,25 +14,14 @@
 using TColor = std::uint32_t;
 
 inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clMaroon = 0x000080;
-inline constexpr TColor clGreen = 0x008000;
-inline constexpr TColor clNavy = 0x800000;
 inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clSilver = 0xC0C0C0;
 inline constexpr TColor clRed = 0x0000FF;
-inline constexpr TColor clLime = 0x00FF00;
-inline constexpr TColor clBlue = 0xFF0000;
 inline constexpr TColor clWhite = 0xFFFFFF;
 
 inline constexpr TColor clSystemColor = 0x80000000;
 inline constexpr TColor clWindow = clSystemColor | 5;
 inline constexpr TColor clWindowText = clSystemColor | 8;
 inline constexpr TColor clBtnFace = clSystemColor | 15;
-inline constexpr TColor clBtnShadow = clSystemColor | 16;
-inline constexpr TColor clGrayText = clSystemColor | 17;
-inline constexpr TColor clBtnText = clSystemColor | 18;
-inline constexpr TColor clBtnHighlight = clSystemColor | 20;
-inline constexpr TColor clInfoText = clSystemColor | 23;
 inline constexpr TColor clInfoBk = clSystemColor | 24;
 
 // The RGB value to draw with: a system colour is looked up now.
@@ -115,10 +104,6 @@ public:
   // imaging component decodes (PNG, JPEG, GIF's first frame). Throws
   // EToolkitError when the file is missing, unreadable or no such picture.
   void LoadFromFile(const TPath& path);
-  // A bitmap resource of a module (the program's own pictures); throws when
-  // it is missing.
-  void LoadFromResource(HINSTANCE module, int id);
-  void LoadFromResource(HINSTANCE module, const wchar_t* name);
   // Takes a picture made in code.
   void SetHandle(TBitmapHandle bitmap);
   void Clear() noexcept;
@@ -211,11 +196,9 @@ public:
   // Positions and the picture's size are design pixels, scaled to the
   // canvas's DPI; a scaled picture is drawn with halftone filtering.
   void Draw(int x, int y, const TBitmap& bitmap) const;
-  void Draw(int x, int y, const TIcon& icon) const;
   // The picture with its bottom-left pixel's colour left out, so the
   // background shows through there (the arrows of picture buttons).
   void DrawTransparent(int x, int y, const TBitmap& bitmap) const;
-  void FillRect(const RECT& rect, TColor color) const;
 
 private:
   HDC dc_;
