@@ -257,6 +257,7 @@ def main():
             want = b"".join(line.encode("cp932") + b"\r\n"
                             for line in BANNER + [case.dos_refuses])
             want_status = 1
+            want_files = {n.upper(): hashlib.sha256(d).hexdigest() for n, d in case.files.items()}
         else:
             want = host.stdout.replace(b"\n", b"\r\n")
             if any(b"\\" in a for a in case.args):  # the names as DOS spells them
@@ -264,27 +265,22 @@ def main():
             want_status = host.returncode
             if host.stderr:
                 problems.append(f"the host's program wrote to standard error: {host.stderr!r}")
+            want_files = files_of(os.path.join(host_root, folder))
         if printed != want:
             problems.append(f"printed\n    {printed!r}\n  the host's program\n    {want!r}")
         if status != want_status:
             problems.append(f"status {status}, the host's program {want_status}")
         dos_files = files_of(os.path.join(cd_root, folder) if case.on_cd else dos_folder)
-        if case.dos_refuses:
-            before = {n.upper(): hashlib.sha256(d).hexdigest() for n, d in case.files.items()}
-            if dos_files != before:
-                problems.append(f"files {sorted(dos_files)}, wanted only {sorted(before)}")
-        else:
-            host_files = files_of(os.path.join(host_root, folder))
-            if dos_files != host_files:
-                differ = sorted(set(dos_files.items()) ^ set(host_files.items()))
-                problems.append(f"files differ: {differ}")
+        if dos_files != want_files:
+            differ = sorted(set(dos_files.items()) ^ set(want_files.items()))
+            problems.append(f"files differ: {differ}")
         statuses[status] += 1
         for p in problems:
             print(f"FAIL {case.name}: {p}")
         if not problems:
+            inputs = {n.upper() for n in case.files}
             outputs = [n.decode("cp932", "replace") for n in dos_files
-                       if n.endswith(b".ICO") and (os.path.join(*n.split(b"/")) not in
-                                                   case.files)]
+                       if n.endswith(b".ICO") and n not in inputs]
             print(f"ok   {case.name}: status {status}"
                   + (f", {', '.join(outputs)} the same bytes" if outputs and status == 0 else ""))
         failures += bool(problems)

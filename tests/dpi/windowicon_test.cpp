@@ -94,11 +94,11 @@ protected:
     }
   }
 
-  // The same at the session's DPI, then on a monitor of another DPI and back.
-  template <class Check> void ExpectIconsEverywhere(Check check) {
+  // `expect(dpi)` at the session's DPI, then on a monitor of another DPI and back.
+  template <class Expect> void ExpectEverywhere(Expect expect) {
     {
       SCOPED_TRACE("at the start");
-      ExpectIconsAt(SessionDpi(), check);
+      expect(SessionDpi());
     }
     RECT outer{};
     GetWindowRect(Window(), &outer);
@@ -107,8 +107,11 @@ protected:
       RECT suggested = outer;
       SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                    reinterpret_cast<LPARAM>(&suggested));
-      ExpectIconsAt(dpi, check);
+      expect(dpi);
     }
+  }
+  template <class Check> void ExpectIconsEverywhere(Check check) {
+    ExpectEverywhere([&](int dpi) { ExpectIconsAt(dpi, check); });
   }
 };
 
@@ -196,19 +199,7 @@ TEST_F(ButtonIcon, EachSizeIsTheFilesOwnImage) {
   OpenShown();
   EXPECT_EQ(Launcher().Model().Commands[4].Icon, ".\\missing.ico");
   EXPECT_EQ(Launcher().Model().Commands[5].Icon, ".\\cut-short.png");
-  {
-    SCOPED_TRACE("at the start");
-    ExpectButtonsAt(SessionDpi());
-  }
-  RECT outer{};
-  GetWindowRect(Window(), &outer);
-  for (const int dpi : {SessionDpi() == 192 ? 144 : 192, SessionDpi()}) {
-    SCOPED_TRACE(dpi);
-    RECT suggested = outer;
-    SendMessageW(Window(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
-                 reinterpret_cast<LPARAM>(&suggested));
-    ExpectButtonsAt(dpi);
-  }
+  ExpectEverywhere([this](int dpi) { ExpectButtonsAt(dpi); });
 }
 
 } // namespace
