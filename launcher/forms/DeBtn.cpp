@@ -98,7 +98,7 @@ const TFlagField kFlagFields[] = {
 
 } // namespace
 
-TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.ProgramFolder()) {
+TForm3::TForm3(const TForm1& launcher) : TForm(kDesign, &launcher), Folder(launcher.ProgramFolder()) {
   // Rows in focus order. Edit1's design text is a caption, so that an empty
   // caption shown first is a change and gets refilled like any other.
   const TControlRow rows[] = {
@@ -210,7 +210,7 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
   Button1.OnClick = [this] { Button1Click(); };
   for (const TBrowseField& f : kBrowseFields) {
     (this->*f.Button).OnClick = [this, &f] {
-      if (const auto stored = BrowseForFile(OpenDialog1, Folder, Encoding, f.Name))
+      if (const auto stored = BrowseForFile(Window(), OpenDialog1, Folder, Encoding, f.Name))
         (this->*f.Field).SetText(*stored);
     };
   }
@@ -307,7 +307,7 @@ void TForm3::RadioGroup1Click() {
 }
 
 void TForm3::Button1Click() {
-  if (const auto stored = BrowseForFile(OpenDialog1, Folder, Encoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
+  if (const auto stored = BrowseForFile(Window(), OpenDialog1, Folder, Encoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
     Edit6.SetText(*stored);
 }
 
@@ -325,7 +325,7 @@ void TForm3::Button5Click() {
   OpenDialog2.Title = "作業ﾌｫﾙﾀﾞの選択 (ﾌｫﾙﾀﾞ内のﾌｧｲﾙを選んでください)";
   OpenDialog2.Filter = {{"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog2.FilterIndex = 1;
-  const auto stored = BrowseForFile(OpenDialog2, Folder, Encoding, "作業ﾌｫﾙﾀﾞ");
+  const auto stored = BrowseForFile(Window(), OpenDialog2, Folder, Encoding, "作業ﾌｫﾙﾀﾞ");
   if (!stored) return;
   // The chosen file's folder, keeping the separator where the folder alone
   // would not name it (".\" for the program folder, "C:\" for a drive's root).
@@ -343,7 +343,7 @@ void TForm3::Button6Click() {
                         {"ｱｲｺﾝﾌｧｲﾙ (*.ico)", "*.ico"},
                         {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog2.FilterIndex = 1;
-  if (const auto stored = BrowseForFile(OpenDialog2, Folder, Encoding, "ｱｲｺﾝ"))
+  if (const auto stored = BrowseForFile(Window(), OpenDialog2, Folder, Encoding, "ｱｲｺﾝ"))
     Edit15.SetText(*stored);
 }
 
@@ -366,7 +366,7 @@ bool TForm3::RefuseUnstorableEntry() {
         UpdateList();
       }
       (this->*f.Field).SetFocus();
-      RefuseUnstorable(Concat({"B", IntToStr(n), " ", f.Name}), text, Encoding);
+      RefuseUnstorable(Window(), Concat({"B", IntToStr(n), " ", f.Name}), text, Encoding);
       return true;
     }
   }

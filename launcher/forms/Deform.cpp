@@ -47,7 +47,7 @@ const TNumberField kNumberFields[] = {
 
 } // namespace
 
-TForm2::TForm2(const TForm1& launcher) : TForm(kDesign), Folder(launcher.ProgramFolder()) {
+TForm2::TForm2(const TForm1& launcher) : TForm(kDesign, &launcher), Folder(launcher.ProgramFolder()) {
   // Rows in focus order; the labels and the disabled swatch take no focus.
   const TControlRow rows[] = {
       {Label1, "Label1", "ﾀｲﾄﾙの文字列：", 16, 16, 84, 12},
@@ -171,9 +171,10 @@ void TForm2::ShowColor(TColor color) {
   Edit4.SetColor(color);
   // All eight digits of a system colour show, even in a font wider than the
   // designed one: the room is the field's inside less the edit's margins.
+  const HWND field = Edit4.EnsureWindow();
   RECT inside{};
-  GetClientRect(Edit4.Handle(), &inside);
-  const LRESULT margins = SendMessageW(Edit4.Handle(), EM_GETMARGINS, 0, 0);
+  GetClientRect(field, &inside);
+  const LRESULT margins = SendMessageW(field, EM_GETMARGINS, 0, 0);
   Edit4.FitTextToScreenWidth(inside.right - LOWORD(margins) - HIWORD(margins) - 1);
 }
 
@@ -189,7 +190,7 @@ void TForm2::Button3Click() {
 }
 
 void TForm2::Browse(TOpenDialog& dialog, TEdit& field, std::string_view name) {
-  if (const auto stored = BrowseForFile(dialog, Folder, Menu.FileEncoding, name))
+  if (const auto stored = BrowseForFile(Window(), dialog, Folder, Menu.FileEncoding, name))
     field.SetText(*stored);
 }
 
@@ -209,10 +210,10 @@ void TForm2::BitBtn1Click() {
     const std::string text = field.Text();
     if (!FindUnstorable(text, Menu.FileEncoding)) continue;
     field.SetFocus();
-    RefuseUnstorable(f.Name, text, Menu.FileEncoding);
+    RefuseUnstorable(Window(), f.Name, text, Menu.FileEncoding);
     SetModalResult(mrNone);
     return;
   }
-  if (ButtonFont && RefuseUnstorable("ﾎﾞﾀﾝのﾌｫﾝﾄ", ButtonFont->Name(), Menu.FileEncoding))
+  if (ButtonFont && RefuseUnstorable(Window(), "ﾎﾞﾀﾝのﾌｫﾝﾄ", ButtonFont->Name(), Menu.FileEncoding))
     SetModalResult(mrNone);
 }

@@ -39,7 +39,7 @@ std::string LocaleThousandsSeparator() {
   return Narrow(separator);
 }
 
-TAboutBox::TAboutBox(const TForm1& launcher) : TForm(kDesign), Launcher(launcher) {
+TAboutBox::TAboutBox(const TForm1& launcher) : TForm(kDesign, &launcher), Launcher(launcher) {
   // Rows in focus order: OK first, so Enter closes the box at once.
   const TControlRow rows[] = {
       {OKButton, "OKButton", "OK", 264, 192, 67, 25},

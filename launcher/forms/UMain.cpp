@@ -100,7 +100,8 @@ TForm1::TForm1(TLauncherStart start)
   Exit1.OnClick = [this] { BtnExitClick(); };
 
   Services.Ask = [this](const std::string& question) {
-    return AskYesNo(Handle(), question, "確認");
+    // Owned by the launcher, which the box disables while it is shown.
+    return ShowMessageBox(Window(), question, "確認", MB_YESNO) == IDYES;
   };
   Services.Open = ShellOpen;
   Services.OpenDocument = ShellOpenDocument;

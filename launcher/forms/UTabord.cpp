@@ -26,7 +26,7 @@ const TFormDesign kDesign = {"TTabOrdDlg",
 
 } // namespace
 
-TTabOrdDlg::TTabOrdDlg(const TForm1&) : TForm(kDesign) {
+TTabOrdDlg::TTabOrdDlg(const TForm1& launcher) : TForm(kDesign, &launcher) {
   // Rows in focus order: OK, Cancel, the list; the arrows take no focus.
   const TControlRow rows[] = {
       {OKBtn, "OKBtn", "OK", 252, 8, 75, 25},

@@ -5,6 +5,8 @@
 #include "base/textcodec.h"
 #include "toolkit/dialogs.h"
 
+#include <windows.h>
+
 #include <optional>
 #include <string>
 
@@ -12,10 +14,12 @@
 // to the program folder when the file lies inside it) and starts the dialog's
 // next browse in the file's folder; nothing when the author cancels, or when
 // the menu file's encoding cannot hold the name, which a message then says
-// (`field` names the field the name was for).
-std::optional<std::string> BrowseForFile(TOpenDialog& dialog, const TPath& programFolder,
-                                         TTextEncoding encoding, std::string_view field);
+// (`field` names the field the name was for). `owner` is the dialog browsing.
+std::optional<std::string> BrowseForFile(HWND owner, TOpenDialog& dialog,
+                                         const TPath& programFolder, TTextEncoding encoding,
+                                         std::string_view field);
 
 // Shows the refusal of a text that the menu file's encoding cannot hold
-// (UnstorableMessage); false when the text can be stored.
-bool RefuseUnstorable(std::string_view field, std::string_view text, TTextEncoding encoding);
+// (UnstorableMessage) over `owner`; false when the text can be stored.
+bool RefuseUnstorable(HWND owner, std::string_view field, std::string_view text,
+                      TTextEncoding encoding);

@@ -5,12 +5,6 @@
 
 #include <shellapi.h>
 
-bool AskYesNo(HWND owner, std::string_view question, std::string_view caption) {
-  const std::wstring text = Widen(question);
-  const std::wstring title = Widen(caption);
-  return MessageBoxW(owner, text.c_str(), title.c_str(), MB_YESNO) == IDYES;
-}
-
 namespace {
 
 using TShellExecute = HINSTANCE(WINAPI*)(HWND, LPCWSTR, LPCWSTR, LPCWSTR, LPCWSTR, INT);

@@ -1,5 +1,5 @@
-// The real platform calls behind the launcher's seams: the question box, the
-// shell's verbs and the machine's architecture. Texts are UTF-8, handed to
+// The real platform calls behind the launcher's seams: the shell's verbs and
+// the machine's architecture. Texts are UTF-8, handed to
 // the system's wide calls, so they reach it unchanged under any locale.
 #pragma once
 
@@ -11,9 +11,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
-// A Yes/No box owned by `owner` (disabled while it is shown); true for Yes.
-bool AskYesNo(HWND owner, std::string_view question, std::string_view caption);
 
 // The shell's verb on a target with its parameters (an empty text, never
 // null), no owner window and the request's working folder, if any. Without

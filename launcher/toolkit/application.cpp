@@ -1,6 +1,6 @@
 #include "toolkit/application.h"
 
-#include "toolkit/text.h"
+#include "toolkit/messagebox.h"
 
 #include <commctrl.h>
 
@@ -27,8 +27,8 @@ TApplication::TApplication() {
            (contrast.dwFlags & HCF_HIGHCONTRASTON) != 0;
   };
   icon_.OnChange = [this] {
-    for (TForm* form : forms_)
-      if (form->Icon().Empty()) form->ShowIcon();
+    for (TLoopForm* form : forms_)
+      form->ProgramIconChanged();
   };
 }
 
@@ -54,30 +54,30 @@ void TApplication::SetTitle(std::string title) {
   title_ = std::move(title);
 }
 
-void TApplication::AddForm(TForm& form) {
+void TApplication::AddForm(TLoopForm& form) {
   forms_.push_back(&form);
   if (!mainForm_) mainForm_ = &form;
 }
 
-void TApplication::RemoveForm(TForm& form) noexcept {
+void TApplication::RemoveForm(TLoopForm& form) noexcept {
   std::erase(forms_, &form);
   if (mainForm_ == &form) mainForm_ = nullptr;
 }
 
 bool TApplication::IsForm(HWND window) const noexcept {
   return window && std::any_of(forms_.begin(), forms_.end(),
-                               [window](const TForm* form) { return form->Window() == window; });
+                               [window](const TLoopForm* form) { return form->LoopWindow() == window; });
 }
 
 HWND TApplication::ActiveWindow() const noexcept {
   const HWND active = GetActiveWindow();
   if (active && IsForm(active)) return active;
-  if (mainForm_ && IsWindowVisible(mainForm_->Window())) return mainForm_->Window();
+  if (mainForm_ && IsWindowVisible(mainForm_->LoopWindow())) return mainForm_->LoopWindow();
   return active;
 }
 
 void TApplication::Run() {
-  if (mainForm_) Guarded([this] { mainForm_->Show(); });
+  if (mainForm_) Guarded([this] { mainForm_->ShowAsMain(); });
   while (!terminated_ && HandleMessage()) {
   }
   DestroyOwnedForms();
@@ -89,8 +89,8 @@ void TApplication::Terminate() noexcept {
 }
 
 bool TApplication::MakeIdleWindow() {
-  for (TForm* form : forms_)
-    if (!IsWindowVisible(form->Window()) && form->MakeNextControlWindow()) return true;
+  for (TLoopForm* form : forms_)
+    if (!IsWindowVisible(form->LoopWindow()) && form->MakeNextWindow()) return true;
   return false;
 }
 
@@ -99,12 +99,10 @@ bool TApplication::HandleMessage() {
   // One window at a time, so that a message that arrives meanwhile waits for
   // one window's making at most.
   while (idleWork_ && !PeekMessageW(&message, nullptr, 0, 0, PM_NOREMOVE)) {
-    try {
-      idleWork_ = MakeIdleWindow();
-    } catch (...) {
-      // Not reported here: the form reports it when it needs the window.
-      idleWork_ = false;
-    }
+    // A window refused now is reported now; the form asks again when it
+    // needs it.
+    idleWork_ = false;
+    Guarded([this] { idleWork_ = MakeIdleWindow(); });
   }
   const BOOL got = GetMessageW(&message, nullptr, 0, 0);
   if (got == 0 || got == -1) {
@@ -142,22 +140,9 @@ void TApplication::ShowException(const std::exception& error) noexcept {
 
 void TApplication::ShowErrorMessage(std::string_view message) noexcept {
   try {
-    const std::wstring text = Widen(ErrorBoxText(message));
-    const std::wstring caption = Widen(title_);
-    MessageBoxW(ActiveWindow(), text.c_str(), caption.c_str(), MB_OK | MB_ICONERROR);
+    ShowMessageBox(ActiveWindow(), ErrorBoxText(message), title_, MB_OK | MB_ICONERROR);
   } catch (...) {
     // Out of memory while reporting: nothing more can be shown.
-  }
-}
-
-int TApplication::ShowMessageBox(std::string_view text, std::string_view caption,
-                                 UINT flags) noexcept {
-  try {
-    const std::wstring wideText = Widen(text);
-    const std::wstring wideCaption = Widen(caption);
-    return MessageBoxW(ActiveWindow(), wideText.c_str(), wideCaption.c_str(), flags);
-  } catch (...) {
-    return 0;
   }
 }
 

@@ -1,8 +1,8 @@
 // The application object: title, icon, the forms it owns, the message loop
-// and the standard error box.
+// and the standard error box. It knows a form only as a TLoopForm.
 #pragma once
 
-#include "toolkit/forms.h"
+#include "toolkit/graphics.h"
 
 #include <exception>
 #include <functional>
@@ -15,6 +15,22 @@
 // The standard error box's text: the message with "." appended unless its
 // last byte sorts at or below "." (a Japanese message therefore gets one).
 std::string ErrorBoxText(std::string_view message);
+
+// What the application needs of a form to run the program; TForm is one.
+class TLoopForm {
+public:
+  virtual ~TLoopForm() = default;
+  // The form's window; null until made.
+  virtual HWND LoopWindow() const noexcept = 0;
+  // Shown when the loop starts, as the main form.
+  virtual void ShowAsMain() = 0;
+  // Makes the next window the hidden form will need; false when none is left.
+  virtual bool MakeNextWindow() = 0;
+  // The program's icon changed: a form without an icon of its own shows it.
+  virtual void ProgramIconChanged() = 0;
+  // Runs the form's OnDestroy, reporting what it throws.
+  virtual void DoDestroy() noexcept = 0;
+};
 
 class TApplication {
 public:
@@ -47,7 +63,7 @@ public:
     owned_.push_back(std::move(form));
     return created;
   }
-  TForm* MainForm() const noexcept { return mainForm_; }
+  TLoopForm* MainForm() const noexcept { return mainForm_; }
 
   // Shows the main form and handles messages until it has closed; then runs
   // the owned forms' OnDestroy and destroys them, last created first.
@@ -57,28 +73,26 @@ public:
   // Waits for one message and handles it; false when the loop should end.
   // While no message waits, it first makes one control window that a hidden
   // form will need, so that a form's first showing costs no more than a later
-  // one.
+  // one; a window the system refuses then is reported in the error box.
   bool HandleMessage();
   // Handles the waiting messages and returns.
   void ProcessMessages();
 
-  // The standard error box under the title: the error icon and one OK button.
+  // The standard error box under the title: the error icon and one OK button,
+  // over the active form, since an error can come from anywhere.
   void ShowException(const std::exception& error) noexcept;
   void ShowErrorMessage(std::string_view message) noexcept;
-  // A message box over the active form; returns the button pressed (IDYES...).
-  int ShowMessageBox(std::string_view text, std::string_view caption, UINT flags) noexcept;
 
-  // The window dialogs and boxes belong to: the active form, else the main
-  // form, else none.
+  // The active form, else the main form while shown, else none.
   HWND ActiveWindow() const noexcept;
 
   // Bookkeeping of the live forms, called by TForm.
-  void AddForm(TForm& form);
-  void RemoveForm(TForm& form) noexcept;
+  void AddForm(TLoopForm& form);
+  void RemoveForm(TLoopForm& form) noexcept;
   // A control's window waits to be made: the idle loop has work again.
   void WindowDeferred() noexcept { idleWork_ = true; }
   bool IsForm(HWND window) const noexcept;
-  const std::vector<TForm*>& Forms() const noexcept { return forms_; }
+  const std::vector<TLoopForm*>& Forms() const noexcept { return forms_; }
 
 private:
   void DestroyOwnedForms() noexcept;
@@ -88,13 +102,13 @@ private:
 
   std::string title_;
   TIcon icon_;
-  std::vector<std::unique_ptr<TForm>> owned_;
+  std::vector<std::unique_ptr<TLoopForm>> owned_;
   // Hands one message to the dialog manager of its form, or translates and
   // dispatches it.
   void Dispatch(MSG& message);
 
-  std::vector<TForm*> forms_;
-  TForm* mainForm_ = nullptr;
+  std::vector<TLoopForm*> forms_;
+  TLoopForm* mainForm_ = nullptr;
   bool terminated_ = false;
   bool idleWork_ = false;
 };

@@ -1,5 +1,7 @@
 #include "toolkit/buttons.h"
 
+#include "toolkit/dialogbuttons.h"
+
 TButton::TButton() = default;
 
 TControl::TCreateParams TButton::CreateParams() const {
@@ -18,11 +20,10 @@ void TButton::CreateWnd() {
   ShowIcon();
 }
 
-bool TButton::SetBounds(int left, int top, int width, int height) {
-  const bool kept = TControl::SetBounds(left, top, width, height);
+void TButton::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
   // A form laid out again at another DPI places every control anew.
   if (shownDpi_ != 0 && shownDpi_ != Dpi()) ShowIcon();
-  return kept;
 }
 
 void TButton::ShowIcon() {
@@ -43,26 +44,26 @@ void TButton::ShowIcon() {
 }
 
 void TButton::Click() {
-  if (modalResult_ != mrNone && Form()) Form()->SetModalResult(modalResult_);
+  if (modalResult_ != mrNone && Host()) Host()->SetModalResult(modalResult_);
   if (OnClick) OnClick();
 }
 
 TButton::~TButton() {
-  if (TForm* form = Form()) form->DialogButtons().Forget(*this);
+  if (TControlHost* host = Host()) host->DialogButtons().Forget(*this);
 }
 
 bool TButton::Default() const noexcept {
-  return Form() && Form()->DefaultButton() == this;
+  return Host() && Host()->DialogButtons().Default() == this;
 }
 
 void TButton::SetDefault(bool isDefault) {
-  TForm* form = Form();
-  if (!form) return;
-  TButton* previous = form->DefaultButton();
+  if (!Host()) return;
+  TDialogButtons& buttons = Host()->DialogButtons();
+  TButton* previous = buttons.Default();
   if (isDefault)
-    form->DialogButtons().SetDefault(this);
+    buttons.SetDefault(this);
   else if (previous == this)
-    form->DialogButtons().SetDefault(nullptr);
+    buttons.SetDefault(nullptr);
   else
     return;
   if (previous && previous != this) previous->ApplyDefaultStyle();
@@ -75,16 +76,16 @@ void TButton::ApplyDefaultStyle() {
 }
 
 bool TButton::Cancel() const noexcept {
-  return Form() && Form()->CancelButton() == this;
+  return Host() && Host()->DialogButtons().Cancel() == this;
 }
 
 void TButton::SetCancel(bool isCancel) {
-  TForm* form = Form();
-  if (!form) return;
+  if (!Host()) return;
+  TDialogButtons& buttons = Host()->DialogButtons();
   if (isCancel)
-    form->DialogButtons().SetCancel(this);
-  else if (form->CancelButton() == this)
-    form->DialogButtons().SetCancel(nullptr);
+    buttons.SetCancel(this);
+  else if (buttons.Cancel() == this)
+    buttons.SetCancel(nullptr);
 }
 
 bool TButton::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
@@ -99,9 +100,8 @@ bool TButton::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& res
 LRESULT TButton::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   // As in a dialog, the focused push button shows itself as the one Enter
   // presses; the form's default button shows so again when the focus leaves.
-  TForm* form = Form();
-  if (form && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
-    TButton* standing = form->DefaultButton();
+  if (Host() && (message == WM_SETFOCUS || message == WM_KILLFOCUS)) {
+    TButton* standing = Host()->DialogButtons().Default();
     const bool focus = message == WM_SETFOCUS;
     if (standing && standing != this)
       standing->Apply([focus](HWND window) {

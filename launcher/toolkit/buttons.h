@@ -1,7 +1,7 @@
 // Buttons: push buttons, picture buttons, check boxes and radio groups.
 #pragma once
 
-#include "toolkit/forms.h"
+#include "toolkit/control.h"
 #include "toolkit/painted.h"
 
 #include <functional>
@@ -37,7 +37,7 @@ public:
   // The icon the window shows, at its present size; null without one.
   HICON ShownIcon() const noexcept { return shownIcon_.get(); }
 
-  bool SetBounds(int left, int top, int width, int height) override;
+  void SetBounds(int left, int top, int width, int height) override;
 
 protected:
   TCreateParams CreateParams() const override;
@@ -144,8 +144,8 @@ public:
   int ItemIndex() const noexcept { return itemIndex_; }
   void SetItemIndex(int index);
 
-  bool SetEnabled(bool enabled) override;
-  bool SetBounds(int left, int top, int width, int height) override;
+  void SetEnabled(bool enabled) override;
+  void SetBounds(int left, int top, int width, int height) override;
 
 protected:
   TCreateParams CreateParams() const override;

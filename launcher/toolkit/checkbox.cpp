@@ -17,7 +17,7 @@ bool TCheckBox::Checked() const noexcept {
 }
 
 void TCheckBox::SetChecked(bool checked) {
-  if (!Form() || checked == Checked()) return;
+  if (!Host() || checked == Checked()) return;
   checked_ = checked;
   Apply([checked](HWND window) {
     SendMessageW(window, BM_SETCHECK, checked ? BST_CHECKED : BST_UNCHECKED, 0);

@@ -1,13 +1,11 @@
 #include "toolkit/control.h"
 
-#include "toolkit/application.h"
-#include "toolkit/dispatch.h"
 #include "toolkit/dpi.h"
 #include "toolkit/errors.h"
-#include "toolkit/forms.h"
-#include "toolkit/text.h"
+#include "toolkit/tooltips.h"
 
-#include <commctrl.h>
+#include <algorithm>
+#include <iterator>
 
 namespace {
 
@@ -23,179 +21,112 @@ RECT BoundsInParent(HWND window) {
 
 constexpr UINT kRestack = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
 
-} // namespace
-
-TControl::TControl(TForm* ownForm) : form_(ownForm) {
-  font_.OnChange = [this] {
-    if (!applyingParentFont_) kept_.parentFont = false;
-    ApplyFont();
-  };
+bool InTabListOf(const TWindow* window) noexcept {
+  return static_cast<const TControl*>(window)->IsInTabList();
 }
 
+} // namespace
+
 TControl::~TControl() {
-  if (form_ && form_ != this) {
-    form_->ToolTips().Remove(*this);
-    form_->ControlList().Remove(*this);
-  }
-  if (const HWND window = handle_.get()) {
-    Unbind();
-    DestroyWindow(window);
-  }
+  if (host_) host_->ToolTips().Remove(*this);
 }
 
 TControl* TControl::FromHandle(HWND window) noexcept {
-  if (!window) return nullptr;
-  if (HANDLE control = GetPropW(window, kControlProperty)) return static_cast<TControl*>(control);
-  if (reinterpret_cast<WNDPROC>(GetClassLongPtrW(window, GCLP_WNDPROC)) == ToolkitWindowProc)
-    return reinterpret_cast<TControl*>(GetWindowLongPtrW(window, GWLP_USERDATA));
-  return nullptr;
+  return dynamic_cast<TControl*>(TWindow::FromHandle(window));
 }
 
-void TControl::Bind(HWND window) noexcept {
-  handle_.reset(window);
-  if (subclassed_) {
-    SetPropW(window, kControlProperty, this);
-    SetWindowSubclass(window, ToolkitSubclassProc, kSubclassId, reinterpret_cast<DWORD_PTR>(this));
-  } else
-    SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+HWND TControl::EnsureWindow() {
+  if (!Window() && host_) host_->EnsureWindow();
+  return Window();
 }
 
-void TControl::Unbind() noexcept {
-  const HWND window = handle_.release();
-  if (!window) return;
-  if (subclassed_) {
-    RemoveWindowSubclass(window, ToolkitSubclassProc, kSubclassId);
-    RemovePropW(window, kControlProperty);
-  } else
-    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-}
-
-HWND TControl::Handle() const {
-  // A form's handle is asked for to use the form: its controls' too.
-  if (form_ && (!handle_ || form_ == this)) form_->MakeControlWindows();
-  return handle_.get();
-}
-
-int TControl::Dpi() const noexcept {
-  return form_ ? form_->Dpi() : kDesignDpi;
-}
-
-void TControl::Create(TForm& form, TControl& parent, const TControlRow& row) {
-  if (form_) throw EToolkitError("control created twice: " + std::string(row.name));
-  name_ = row.name ? row.name : "";
-  form_ = &form;
-  parent_ = &parent;
-  id_ = row.id ? row.id : form.ControlList().FreeId();
-  kept_.caption = row.caption ? row.caption : "";
+void TControl::Create(TControlHost& host, TWindow& parent, const TControlRow& row) {
+  if (host_) throw EToolkitError("control created twice: " + std::string(row.name));
+  SetName(row.name ? row.name : "");
+  host_ = &host;
+  SetParent(parent);
+  id_ = row.id ? row.id : host.FreeControlId();
+  SetCaption(row.caption ? row.caption : "");
   kept_.bounds = {row.left, row.top, row.left + row.width, row.top + row.height};
-  form.ControlList().Add(*this);
-  font_.SetDpi(form.Dpi());
-  applyingParentFont_ = true;
-  font_.Assign(parent.Font());
-  applyingParentFont_ = false;
-  Application.WindowDeferred();
+  Font().SetDpi(Dpi());
+  TakeParentFont();
+  host.ControlAdded(*this);
 }
 
-void TControl::MakeWindow() {
-  if (handle_ || !form_) return;
-  parent_->MakeWindow();
+void TControl::MakeOwnWindow() {
+  if (Window() || !host_) return;
+  MakeOwnWindowOf(*Parent());
   const TCreateParams params = CreateParams();
-  subclassed_ = !params.ownClass;
-  if (params.ownClass) RegisterToolkitClass(params.className);
   DWORD style = params.style | WS_CHILD;
   if (kept_.visible) style |= WS_VISIBLE;
   if (!kept_.enabled) style |= WS_DISABLED;
   if (kept_.tabStop >= 0) style = kept_.tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
-  const std::wstring caption = Widen(kept_.caption);
   const RECT& bounds = kept_.bounds;
   const RECT place = ScaleBounds(bounds.left, bounds.top, bounds.right - bounds.left,
                                  bounds.bottom - bounds.top, Dpi());
-  const HWND window =
-      CreateWindowExW(params.exStyle, params.className, caption.c_str(), style, place.left,
-                      place.top, place.right - place.left, place.bottom - place.top,
-                      parent_->Window(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id_)),
-                      GetModuleHandleW(nullptr), params.ownClass ? this : nullptr);
-  if (!window) ThrowLastError("CreateWindowEx " + name_);
-  if (subclassed_) Bind(window);
+  const HWND parent = Parent()->Window();
+  if (params.ownClass)
+    CreateOwnClassWindow(params.className, Caption(), style, params.exStyle, parent, place, id_);
+  else
+    CreateSystemWindow(params.className, Caption(), style, params.exStyle, parent, place, id_);
   TakeStackPlace();
   ApplyFont();
   CreateWnd();
   ApplyHint();
 }
 
+TControl* TControl::MadeSiblingBefore() noexcept {
+  TControl* before = nullptr;
+  for (TWindow* sibling : Siblings()) {
+    if (sibling == this) break;
+    if (sibling->Window()) before = static_cast<TControl*>(sibling);
+  }
+  return before;
+}
+
+bool TControl::MadeSiblingAfter() noexcept {
+  const std::vector<TWindow*>& siblings = Siblings();
+  const auto at = std::find(siblings.begin(), siblings.end(), this);
+  return at != siblings.end() &&
+         std::any_of(std::next(at), siblings.end(), [](TWindow* w) { return w->Window(); });
+}
+
 void TControl::TakeStackPlace() {
   // A new window is stacked below its siblings: right unless a sibling that
-  // follows it in the list was made first.
-  const TControlList& list = form_->ControlList();
-  if (!list.MadeSiblingAfter(*this)) return;
-  const TControl* before = list.MadeSiblingBefore(*this);
-  SetWindowPos(handle_.get(), before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
+  // follows it was made first.
+  if (!MadeSiblingAfter()) return;
+  const TControl* before = MadeSiblingBefore();
+  SetWindowPos(Window(), before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
 }
 
-void TControl::CreateTopLevel(const wchar_t* className, std::string_view caption, DWORD style,
-                              DWORD exStyle, HWND owner, const RECT& outer) {
-  subclassed_ = false;
-  RegisterToolkitClass(className);
-  const std::wstring text = Widen(caption);
-  const HWND window = CreateWindowExW(exStyle, className, text.c_str(), style, outer.left,
-                                      outer.top, outer.right - outer.left, outer.bottom - outer.top,
-                                      owner, nullptr, GetModuleHandleW(nullptr), this);
-  if (!window) ThrowLastError("CreateWindowEx " + Narrow(className));
-}
-
-std::string TControl::Caption() const {
-  const HWND window = handle_.get();
-  if (!window) return kept_.caption;
-  const int length = GetWindowTextLengthW(window);
-  std::wstring text(static_cast<size_t>(length) + 1, L'\0');
-  text.resize(static_cast<size_t>(GetWindowTextW(window, text.data(), length + 1)));
-  return Narrow(text);
-}
-
-bool TControl::SetCaption(std::string_view caption) {
-  kept_.caption = caption;
-  return Apply([&](HWND window) { return SetWindowTextW(window, Widen(caption).c_str()); });
-}
-
-int TControl::Width() const noexcept {
-  const RECT rect = DesignBounds();
-  return rect.right - rect.left;
-}
-
-int TControl::Height() const noexcept {
-  const RECT rect = DesignBounds();
-  return rect.bottom - rect.top;
-}
-
-bool TControl::SetBounds(int left, int top, int width, int height) {
+void TControl::SetBounds(int left, int top, int width, int height) {
   kept_.bounds = {left, top, left + width, top + height};
-  return ApplyPlace(ScaleBounds(left, top, width, height, Dpi()));
+  ApplyPlace(ScaleBounds(left, top, width, height, Dpi()));
 }
 
-bool TControl::PlaceWindow(const RECT& place) {
+void TControl::PlaceWindow(const RECT& place) {
   kept_.bounds = UnscaleRect(place, Dpi());
-  return ApplyPlace(place);
+  ApplyPlace(place);
 }
 
-bool TControl::ApplyPlace(const RECT& place) {
-  return Apply([&place](HWND window) {
+void TControl::ApplyPlace(const RECT& place) {
+  Apply([&place](HWND window) {
     // Moving a window to where it is still costs the system a full move.
     const RECT now = BoundsInParent(window);
-    if (EqualRect(&now, &place)) return true;
-    return SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
-                        place.bottom - place.top,
-                        SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER) != 0;
+    if (EqualRect(&now, &place)) return;
+    SetWindowPos(window, nullptr, place.left, place.top, place.right - place.left,
+                 place.bottom - place.top, SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   });
 }
 
-bool TControl::SetVisible(bool visible) {
+void TControl::SetVisible(bool visible) {
   kept_.visible = visible;
-  return Apply([visible](HWND window) { ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE); });
+  Apply([visible](HWND window) { ShowWindow(window, visible ? SW_SHOWNA : SW_HIDE); });
 }
 
-bool TControl::SetEnabled(bool enabled) {
+void TControl::SetEnabled(bool enabled) {
   kept_.enabled = enabled;
-  return Apply([enabled](HWND window) { EnableWindow(window, enabled); });
+  Apply([enabled](HWND window) { EnableWindow(window, enabled); });
 }
 
 void TControl::SetHint(std::string hint) {
@@ -209,7 +140,7 @@ void TControl::SetShowHint(bool show) {
 }
 
 void TControl::ApplyHint() {
-  if (!form_ || form_ == this) return;
+  if (!host_) return;
   // A control that never had a tool-tip needs none removed: the form's
   // tool-tip window is made only once some control has a hint to show.
   const bool shows = kept_.showHint && !kept_.hint.empty();
@@ -217,170 +148,75 @@ void TControl::ApplyHint() {
   hintShown_ = shows;
   Apply([this, shows](HWND) {
     if (shows)
-      form_->ToolTips().Add(*this, kept_.hint);
+      host_->ToolTips().Add(*this, kept_.hint);
     else
-      form_->ToolTips().Remove(*this);
+      host_->ToolTips().Remove(*this);
   });
 }
 
 int TControl::TabOrder() const noexcept {
-  return form_ && form_ != this ? form_->ControlList().TabIndex(*this) : -1;
+  if (!Parent() || !InTabList()) return -1;
+  int index = 0;
+  for (const TWindow* sibling : Parent()->Children()) {
+    if (sibling == this) return index;
+    if (InTabListOf(sibling)) ++index;
+  }
+  return -1;
 }
 
-bool TControl::SetTabOrder(int order) {
-  if (!form_ || form_ == this || !InTabList()) return false;
-  TControlList& list = form_->ControlList();
-  if (!list.MoveInTabList(*this, order)) return true;
+void TControl::SetTabOrder(int order) {
+  const int current = TabOrder();
+  if (current < 0) return;
+  std::vector<TWindow*>& siblings = Siblings();
+  std::vector<TWindow*> list; // the tab list without the control
+  for (TWindow* sibling : siblings)
+    if (sibling != this && InTabListOf(sibling)) list.push_back(sibling);
+  const int place = std::clamp(order, 0, static_cast<int>(list.size()));
+  // Already there: the list would come out as it is.
+  if (place == current) return;
+  std::erase(siblings, this);
+  // First among its siblings, or right after the one that precedes it in
+  // the new order, as the window is then stacked.
+  const auto at = place == 0 ? siblings.begin()
+                             : std::next(std::find(siblings.begin(), siblings.end(),
+                                                   list[static_cast<size_t>(place) - 1]));
+  siblings.insert(at, this);
   // The window goes right after the sibling that now precedes it.
-  return Apply([&list, this](HWND window) {
-    const TControl* before = list.MadeSiblingBefore(*this);
-    return SetWindowPos(window, before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
+  Apply([this](HWND window) {
+    const TControl* before = MadeSiblingBefore();
+    SetWindowPos(window, before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
   });
 }
 
 bool TControl::TabStop() const noexcept {
-  if (!form_) return false;
+  if (!host_) return false;
   return kept_.tabStop >= 0 ? kept_.tabStop == 1 : (CreateParams().style & WS_TABSTOP) != 0;
 }
 
-bool TControl::SetTabStop(bool tabStop) {
+void TControl::SetTabStop(bool tabStop) {
   kept_.tabStop = tabStop ? 1 : 0;
-  return Apply([tabStop](HWND window) {
+  Apply([tabStop](HWND window) {
     LONG style = GetWindowLongW(window, GWL_STYLE);
     style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
     SetWindowLongW(window, GWL_STYLE, style);
   });
 }
 
-void TControl::SetParentFont(bool parentFont) {
-  kept_.parentFont = parentFont;
-  if (parentFont && parent_ && parent_ != this) {
-    applyingParentFont_ = true;
-    font_.Assign(parent_->Font());
-    applyingParentFont_ = false;
-  }
-}
-
-void TControl::SetColor(TColor color) {
-  kept_.color = color;
-  kept_.parentColor = false;
-  Invalidate();
-}
-
-TColor TControl::EffectiveColor() const noexcept {
-  const TControl* control = this;
-  while (control->kept_.parentColor && control->parent_ && control->parent_ != control)
-    control = control->parent_;
-  return control->PaintedColor();
-}
-
-HBRUSH TControl::BackgroundBrush() const {
-  if (kept_.parentColor && parent_ && parent_ != this) return parent_->BackgroundBrush();
-  const COLORREF color = ColorToRGB(PaintedColor());
-  if (!brush_ || brushColor_ != color) {
-    brushColor_ = color;
-    brush_.reset(CreateSolidBrush(brushColor_));
-  }
-  return brush_.get();
-}
-
-LRESULT TControl::EraseBackground(HDC dc) {
-  RECT client{};
-  GetClientRect(Window(), &client);
-  FillRect(dc, &client, BackgroundBrush());
-  return 1;
-}
-
-HBRUSH TControl::ColorBrush(HDC dc) {
-  SetTextColor(dc, ColorToRGB(font_.Color()));
-  SetBkColor(dc, ColorToRGB(EffectiveColor()));
-  return BackgroundBrush();
-}
-
-void TControl::ApplyFont() {
-  Apply([this](HWND window) {
-    // Drawn again only when shown: a window not shown yet is drawn whole
-    // when it is, and under Wine every redraw asked for costs a server call.
-    SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(font_.Handle()),
-                 IsWindowVisible(window));
-    FontChanged();
-  });
-  if (!form_) return;
-  for (TControl* child : form_->ControlList().Items()) {
-    if (child->parent_ == this && child != this && child->kept_.parentFont) {
-      child->applyingParentFont_ = true;
-      child->font_.Assign(font_);
-      child->applyingParentFont_ = false;
-    }
-  }
-}
-
-void TControl::FontChanged() {}
-
-bool TControl::SetFocus() {
-  return Handle() && ::SetFocus(Window()) != nullptr;
-}
-
-bool TControl::Focused() const noexcept {
-  return handle_ && GetFocus() == handle_.get();
-}
-
-void TControl::Invalidate() {
-  Apply([](HWND window) { InvalidateRect(window, nullptr, TRUE); });
-}
-
-LRESULT TControl::DefaultHandler(UINT message, WPARAM wParam, LPARAM lParam) {
-  if (subclassed_) return DefSubclassProc(handle_.get(), message, wParam, lParam);
-  return DefWindowProcW(handle_.get(), message, wParam, lParam);
-}
-
-bool TControl::Reflected(UINT message, WPARAM wParam, LPARAM, LRESULT& result) {
-  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
-    result = reinterpret_cast<LRESULT>(ColorBrush(reinterpret_cast<HDC>(wParam)));
-    return true;
-  }
-  return false;
+void TControl::SetFocus() {
+  if (EnsureWindow()) ::SetFocus(Window());
 }
 
 LRESULT TControl::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
-  HWND from = nullptr;
-  switch (message) {
-  case WM_COMMAND:
-  case WM_HSCROLL:
-  case WM_VSCROLL:
-    from = reinterpret_cast<HWND>(lParam);
-    break;
-  case WM_NOTIFY:
-    from = reinterpret_cast<const NMHDR*>(lParam)->hwndFrom;
-    break;
-  case WM_DRAWITEM:
-    from = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)->hwndItem;
-    break;
-  case WM_CLOSE:
-    // A multi-line field posts this to its parent on Esc, as in a dialog;
-    // it means the form, and a container must not be destroyed by it.
-    if (form_ && form_ != this && form_->Window()) {
-      PostMessageW(form_->Window(), WM_CLOSE, 0, 0);
+  // A multi-line field posts WM_CLOSE to its parent on Esc, as in a dialog;
+  // it means the form, and a container must not be destroyed by it.
+  if (message == WM_CLOSE) {
+    const TWindow* form = this;
+    while (form->Parent())
+      form = form->Parent();
+    if (form->Window()) {
+      PostMessageW(form->Window(), WM_CLOSE, 0, 0);
       return 0;
     }
-    break;
-  case WM_SETCURSOR:
-    if (kept_.cursor != crDefault && reinterpret_cast<HWND>(wParam) == Window() &&
-        LOWORD(lParam) == HTCLIENT) {
-      ::SetCursor(LoadCursorW(nullptr, kept_.cursor == crHandPoint ? IDC_HAND : IDC_ARROW));
-      return TRUE;
-    }
-    break;
-  default:
-    if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC)
-      from = reinterpret_cast<HWND>(lParam);
-    break;
   }
-  if (from && from != Window()) {
-    if (TControl* child = FromHandle(from)) {
-      LRESULT result = 0;
-      if (child->Reflected(message, wParam, lParam, result)) return result;
-    }
-  }
-  return DefaultHandler(message, wParam, lParam);
+  return TWindow::WndProc(message, wParam, lParam);
 }

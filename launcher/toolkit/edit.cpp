@@ -14,18 +14,17 @@ TControl::TCreateParams TEdit::CreateParams() const {
 }
 
 void TEdit::SetText(std::string_view text) {
-  if (!Form() || Text() == text) return;
+  if (!Host() || Text() == text) return;
   // The program's change is reported once, here, not again by the control.
   settingText_ = true;
-  const bool done = SetCaption(text);
+  SetCaption(text);
   settingText_ = false;
-  if (done && OnChange) OnChange();
+  if (OnChange) OnChange();
 }
 
-bool TEdit::SetReadOnly(bool readOnly) {
+void TEdit::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
-  return Apply(
-      [readOnly](HWND window) { return SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
+  Apply([readOnly](HWND window) { SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
 }
 
 void TEdit::SelectAll() {

@@ -24,7 +24,7 @@ public:
   void SetText(std::string_view text);
   // Kept like the other properties; the window's style follows it.
   bool ReadOnly() const noexcept { return readOnly_; }
-  bool SetReadOnly(bool readOnly);
+  void SetReadOnly(bool readOnly);
   void SelectAll();
 
 protected:
@@ -79,7 +79,7 @@ public:
   // Lines may end in CR LF, LF or CR; the memo shows each as a line.
   void SetText(std::string_view text);
   bool ReadOnly() const noexcept { return readOnly_; }
-  bool SetReadOnly(bool readOnly);
+  void SetReadOnly(bool readOnly);
 
 protected:
   TCreateParams CreateParams() const override;

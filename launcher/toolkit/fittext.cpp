@@ -29,12 +29,12 @@ void TControl::FitTextToWidth(int room) {
 }
 
 void TControl::FitTextToScreenWidth(int screenRoom) {
-  if (!form_) return;
+  if (!Host()) return;
   SetParentFont(true);
   const std::wstring text = Widen(Caption());
   // Measured on the screen before the window is made: the same font measures
   // the same there.
-  const HWND window = handle_.get();
+  const HWND window = Window();
   int height = Font().Height();
   while (height < kSmallestHeight && TextWidth(window, Font().Handle(), text) > screenRoom)
     Font().SetHeight(++height);

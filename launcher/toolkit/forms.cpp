@@ -1,7 +1,7 @@
 #include "toolkit/forms.h"
 
 #include "toolkit/application.h"
-#include "toolkit/buttons.h"
+#include "toolkit/dialogkeys.h"
 #include "toolkit/dpi.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
@@ -62,8 +62,8 @@ constexpr LONG kLargestSide = 32767;
 
 } // namespace
 
-TForm::TForm(const TFormDesign& design)
-    : TControl(this), borderStyle_(design.borderStyle), position_(design.position),
+TForm::TForm(const TFormDesign& design, const TForm* owner)
+    : borderStyle_(design.borderStyle), position_(design.position),
       minimizeBox_(design.minimizeBox) {
   dpi_ = SystemDpi();
   TFont& font = Font();
@@ -77,19 +77,22 @@ TForm::TForm(const TFormDesign& design)
   font.SetItalic(design.font.italic);
   SetColor(design.color);
   SetName(design.className ? design.className : "");
+  // A form without an owner makes its window at once, so an owner has one.
+  if (owner && !owner->Window()) throw EToolkitError("The owner of " + Name() + " has no window");
 
   Application.AddForm(*this);
   pending_.style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
   pending_.exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
-  TForm* main = Application.MainForm();
-  pending_.owner = main && main != this ? main->Window() : nullptr;
-  if (!pending_.owner) pending_.exStyle |= WS_EX_APPWINDOW;
+  if (owner)
+    pending_.owner = owner->Window();
+  else
+    pending_.exStyle |= WS_EX_APPWINDOW;
   pending_.clientWidth = design.clientWidth;
   pending_.clientHeight = design.clientHeight;
   pending_.left = design.left;
   pending_.top = design.top;
   SetCaption(design.caption ? design.caption : "");
-  if (pending_.owner) {
+  if (owner) {
     // A form another one owns (a dialog) is made hidden and often shown late
     // or never: under Wine a top-level window costs milliseconds to make, so
     // its window waits until it is first needed, at the latest until the
@@ -97,7 +100,7 @@ TForm::TForm(const TFormDesign& design)
     Application.WindowDeferred();
   } else {
     try {
-      MakeWindow();
+      MakeOwnWindow();
     } catch (...) {
       Application.RemoveForm(*this);
       throw;
@@ -107,7 +110,7 @@ TForm::TForm(const TFormDesign& design)
   icon_.OnChange = [this] { ShowIcon(); };
 }
 
-void TForm::MakeWindow() {
+void TForm::MakeOwnWindow() {
   if (Window()) return;
   // The owner may have closed meanwhile.
   const HWND owner = IsWindow(pending_.owner) ? pending_.owner : nullptr;
@@ -115,13 +118,13 @@ void TForm::MakeWindow() {
                          pending_.exStyle, dpi_);
   OffsetRect(&outer, ScaleToDpi(pending_.left, dpi_) - outer.left,
              ScaleToDpi(pending_.top, dpi_) - outer.top);
-  CreateTopLevel(Widen(Name()).c_str(), Caption(), pending_.style, pending_.exStyle, owner, outer);
+  CreateOwnClassWindow(Widen(Name()).c_str(), Caption(), pending_.style, pending_.exStyle, owner,
+                       outer, 0);
   // A per-monitor aware window may open on a monitor of another DPI.
   if (const int dpi = WindowDpi(Window()); dpi != dpi_) {
     dpi_ = dpi;
     Font().SetDpi(dpi_);
-    for (TControl* control : controls_.Items())
-      control->Font().SetDpi(dpi_);
+    ForEachControl(*this, [this](TControl& control) { control.Font().SetDpi(dpi_); });
   }
   // The system clamps a framed window's first size to its tracking limits
   // before the window reaches the form (WM_GETMINMAXINFO comes ahead of
@@ -133,41 +136,57 @@ TForm::~TForm() {
   Application.RemoveForm(*this);
 }
 
-TControl::TCreateParams TForm::CreateParams() const {
-  return {nullptr, 0, 0, true};
-}
-
 void TForm::CreateControls(std::span<const TControlRow> rows) {
   for (const TControlRow& row : rows) {
-    TControl& parent = row.parent ? *row.parent : *this;
+    TWindow& parent = row.parent ? static_cast<TWindow&>(*row.parent) : *this;
     row.control.Create(*this, parent, row);
-    // A control added to a form whose windows exist gets its own at once.
-    if (controlsMade_) row.control.MakeWindow();
   }
 }
 
-void TForm::MakeControlWindows() {
-  if (controlsMade_) return;
-  MakeWindow();
-  controlsMade_ = true;
-  // By index: a control's window may add controls of its own.
-  for (std::size_t i = 0; i < controls_.Items().size(); ++i)
-    controls_.Items()[i]->MakeWindow();
-  ShowIcon();
+void TForm::ControlAdded(TControl& control) {
+  // A control added to a form whose windows exist gets its own at once.
+  if (controlsMade_)
+    control.MakeOwnWindow();
+  else
+    Application.WindowDeferred();
 }
 
-bool TForm::MakeNextControlWindow() {
+TControl* TForm::ControlById(int id) const noexcept {
+  return FindControl(*this, [id](const TControl& control) { return control.Id() == id; });
+}
+
+int TForm::FreeControlId() noexcept {
+  while (ControlById(nextId_))
+    ++nextId_;
+  return nextId_++;
+}
+
+HWND TForm::EnsureWindow() {
+  if (controlsMade_) return Window();
+  MakeOwnWindow();
+  controlsMade_ = true;
+  ForEachControl(*this, [](TControl& control) { control.MakeOwnWindow(); });
+  ShowIcon();
+  return Window();
+}
+
+bool TForm::MakeNextWindow() {
   if (controlsMade_) return false;
-  MakeWindow();
-  for (TControl* control : controls_.Items()) {
-    if (!control->HandleAllocated()) {
-      control->MakeWindow();
-      return true;
-    }
+  if (!Window()) {
+    MakeOwnWindow();
+    return true;
+  }
+  if (TControl* next = FindControl(*this, [](const TControl& c) { return !c.Window(); })) {
+    next->MakeOwnWindow();
+    return true;
   }
   controlsMade_ = true;
   ShowIcon();
   return false;
+}
+
+void TForm::ProgramIconChanged() {
+  if (icon_.Empty()) ShowIcon();
 }
 
 void TForm::FontChanged() {
@@ -188,18 +207,18 @@ int TForm::ClientHeight() const noexcept {
   return UnscaleFromDpi(rect.bottom, dpi_);
 }
 
-bool TForm::SetClientWidth(int width) {
-  return SetClientSize(width, ClientHeight());
+void TForm::SetClientWidth(int width) {
+  SetClientSize(width, ClientHeight());
 }
 
-bool TForm::SetClientHeight(int height) {
-  return SetClientSize(ClientWidth(), height);
+void TForm::SetClientHeight(int height) {
+  SetClientSize(ClientWidth(), height);
 }
 
-bool TForm::SetClientSize(int width, int height) {
+void TForm::SetClientSize(int width, int height) {
   pending_.clientWidth = width;
   pending_.clientHeight = height;
-  return Apply([&](HWND window) { return ResizeClient(window, width, height, dpi_); });
+  Apply([&](HWND window) { ResizeClient(window, width, height, dpi_); });
 }
 
 RECT TForm::DesignBounds() const noexcept {
@@ -220,7 +239,7 @@ bool TForm::Visible() const noexcept {
 }
 
 bool TForm::Enabled() const noexcept {
-  return Window() ? IsWindowEnabled(Window()) != FALSE : TControl::Enabled();
+  return !Window() || IsWindowEnabled(Window()) != FALSE;
 }
 
 void TForm::DpiChanged(int dpi, const RECT& suggested) {
@@ -228,10 +247,9 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
   // Everything is read in design pixels at the old DPI and laid out again
   // at the new one, so the design sizes survive any number of moves.
   const int width = ClientWidth(), height = ClientHeight();
-  std::vector<RECT> bounds;
-  bounds.reserve(controls_.Items().size());
-  for (const TControl* control : controls_.Items())
-    bounds.push_back(control->DesignBounds());
+  std::vector<std::pair<TControl*, RECT>> bounds;
+  ForEachControl(*this,
+                 [&bounds](TControl& control) { bounds.emplace_back(&control, control.DesignBounds()); });
   dpi_ = dpi;
   const RECT outer = OuterRect(Window(), width, height, dpi_);
   SetWindowPos(Window(), nullptr, suggested.left, suggested.top, outer.right - outer.left,
@@ -246,27 +264,25 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
     SetWindowPos(Window(), nullptr, 0, 0, outer.right - outer.left + dx,
                  outer.bottom - outer.top + dy,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-  for (std::size_t i = 0; i < controls_.Items().size(); ++i) {
-    TControl& control = *controls_.Items()[i];
-    const RECT& design = bounds[i];
+  for (const auto& [control, design] : bounds) {
     // Through SetBounds, so that a control lays out its parts again.
-    control.SetBounds(design.left, design.top, design.right - design.left,
-                      design.bottom - design.top);
+    control->SetBounds(design.left, design.top, design.right - design.left,
+                       design.bottom - design.top);
   }
   // Every font is made again at the new DPI; a control that follows its
   // parent's font gets it from the parent.
   Font().SetDpi(dpi_);
-  for (TControl* control : controls_.Items())
-    control->Font().SetDpi(dpi_);
+  for (const auto& entry : bounds)
+    entry.first->Font().SetDpi(dpi_);
   ApplyFont();
-  for (TControl* control : controls_.Items())
-    if (!control->ParentFont()) control->ApplyFont();
+  for (const auto& entry : bounds)
+    if (!entry.first->ParentFont()) entry.first->ApplyFont();
   ShowIcon();
   Invalidate();
 }
 
-bool TForm::SetBorderStyle(TFormBorderStyle style) {
-  if (style == borderStyle_) return true;
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+  if (style == borderStyle_) return;
   borderStyle_ = style;
   // The new frame inside the same outer rectangle: the client area changes.
   const DWORD oldStyle = pending_.style, oldExStyle = pending_.exStyle;
@@ -279,7 +295,7 @@ bool TForm::SetBorderStyle(TFormBorderStyle style) {
   };
   keepOuter(pending_.clientWidth, before.right - before.left, after.right - after.left);
   keepOuter(pending_.clientHeight, before.bottom - before.top, after.bottom - after.top);
-  return Apply([style, this](HWND window) {
+  Apply([style, this](HWND window) {
     RECT outer{};
     GetWindowRect(window, &outer);
     const DWORD windowStyle = static_cast<DWORD>(GetWindowLongW(window, GWL_STYLE));
@@ -289,9 +305,9 @@ bool TForm::SetBorderStyle(TFormBorderStyle style) {
         static_cast<LONG>((windowStyle & ~kFrameStyles) | FrameStyle(style, minimizeBox_)));
     SetWindowLongW(window, GWL_EXSTYLE,
                    static_cast<LONG>((windowExStyle & ~kFrameExStyles) | FrameExStyle(style)));
-    return SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
-                        outer.bottom - outer.top,
-                        SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    SetWindowPos(window, nullptr, outer.left, outer.top, outer.right - outer.left,
+                 outer.bottom - outer.top,
+                 SWP_FRAMECHANGED | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
   });
 }
 
@@ -363,11 +379,11 @@ void TForm::PlaceOnScreen() {
                SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
-bool TForm::SetVisible(bool visible) {
-  if (visible == Visible()) return true;
+void TForm::SetVisible(bool visible) {
+  if (visible == Visible()) return;
   if (visible) {
     // The form's window first, then its controls'.
-    MakeControlWindows();
+    EnsureWindow();
     if (OnShow) OnShow();
     PlaceOnScreen();
     ShowWindow(Window(), SW_SHOWNORMAL);
@@ -379,7 +395,6 @@ bool TForm::SetVisible(bool visible) {
     });
     ShowWindow(Window(), SW_HIDE);
   }
-  return true;
 }
 
 void TForm::Close() {
@@ -442,7 +457,7 @@ void TForm::ContextMenu(LPARAM lParam) {
     point = {0, 0};
     ClientToScreen(Window(), &point);
   }
-  popupMenu_->Popup(*this, point.x, point.y);
+  popupMenu_->Popup(Window(), point.x, point.y);
 }
 
 LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -484,12 +499,12 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
     Command(LOWORD(wParam), HIWORD(wParam), reinterpret_cast<HWND>(lParam));
     return 0;
   case DM_GETDEFID:
-    return DefaultButtonId();
+    return DefaultButtonId(Window(), dialogButtons_);
   case WM_CONTEXTMENU:
     ContextMenu(lParam);
     return 0;
   case WM_ACTIVATE:
-    if (KeepFocus(LOWORD(wParam) != WA_INACTIVE)) return 0;
+    if (KeepFocus(Window(), lastFocus_, LOWORD(wParam) != WA_INACTIVE)) return 0;
     break;
   case WM_NCDESTROY:
     // The system destroys owned windows (the tool-tips) with the form.
@@ -498,5 +513,23 @@ LRESULT TForm::WndProc(UINT message, WPARAM wParam, LPARAM lParam) {
   default:
     break;
   }
-  return TControl::WndProc(message, wParam, lParam);
+  return TWindow::WndProc(message, wParam, lParam);
+}
+
+void TForm::Command(int id, int code, HWND control) {
+  if (TWindow* child = FromHandle(control)) {
+    LRESULT result = 0;
+    Reflect(*child, WM_COMMAND, MAKEWPARAM(id, code), reinterpret_cast<LPARAM>(control), result);
+    return;
+  }
+  // From the keyboard, through the dialog manager: Esc, Enter, access keys.
+  if (id == IDCANCEL) {
+    if (!PressCancelButton(dialogButtons_) && modal_) Close();
+    return;
+  }
+  if (TControl* target = DialogCommandTarget(*this, dialogButtons_, id)) {
+    LRESULT result = 0;
+    Reflect(*target, WM_COMMAND, MAKEWPARAM(target->Id(), BN_CLICKED),
+            reinterpret_cast<LPARAM>(target->Window()), result);
+  }
 }

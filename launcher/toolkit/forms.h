@@ -1,7 +1,8 @@
 // Forms: the top-level windows. A form class derives from TForm, declares its
-// controls as members and creates them in its constructor from its table:
+// controls as members and creates them in its constructor from its table; a
+// dialog names the form that owns it:
 //
-//   TForm1::TForm1() : TForm(kDesign) {
+//   TForm2::TForm2(TForm1& launcher) : TForm(kDesign, &launcher) {
 //     const TControlRow rows[] = {{Button1, "Button1", "1", 0, 0, 129, 25, 1001}};
 //     CreateControls(rows);
 //     Button1.OnClick = [this] { Button1Click(); };
@@ -10,11 +11,13 @@
 //   }
 #pragma once
 
+#include "toolkit/application.h"
 #include "toolkit/control.h"
-#include "toolkit/controllist.h"
+#include "toolkit/controlhost.h"
 #include "toolkit/dialogbuttons.h"
 #include "toolkit/menus.h"
 #include "toolkit/tooltips.h"
+#include "toolkit/window.h"
 
 #include <exception>
 #include <functional>
@@ -25,13 +28,6 @@
 enum TFormBorderStyle { bsNone, bsSingle, bsDialog };
 enum TPosition { poDesigned, poScreenCenter };
 enum TCloseAction { caNone, caHide };
-
-using TModalResult = int;
-inline constexpr TModalResult mrNone = 0;
-inline constexpr TModalResult mrOk = IDOK;
-inline constexpr TModalResult mrCancel = IDCANCEL;
-inline constexpr TModalResult mrYes = IDYES;
-inline constexpr TModalResult mrNo = IDNO;
 
 struct TFontDesign {
   const char* name;
@@ -55,11 +51,12 @@ struct TFormDesign {
   bool minimizeBox = false; // besides the system menu and its close box
 };
 
-class TButton;
-
-class TForm : public TControl {
+class TForm : public TWindow, public TControlHost, public TLoopForm {
 public:
-  explicit TForm(const TFormDesign& design);
+  // An owned form (a dialog) stays above its owner, and its window waits
+  // until it is first needed, at the latest until the message loop is idle;
+  // a form without an owner makes its window at once.
+  explicit TForm(const TFormDesign& design, const TForm* owner = nullptr);
   ~TForm() override;
 
   std::function<void()> OnCreate;
@@ -74,10 +71,10 @@ public:
   // is made; then the window's own.
   int ClientWidth() const noexcept;
   int ClientHeight() const noexcept;
-  bool SetClientWidth(int width);
-  bool SetClientHeight(int height);
+  void SetClientWidth(int width);
+  void SetClientHeight(int height);
   // Both in one move of the window.
-  bool SetClientSize(int width, int height);
+  void SetClientSize(int width, int height);
 
   int Dpi() const noexcept override { return dpi_; }
   // The window's outer bounds: the system places a top-level window too
@@ -85,26 +82,21 @@ public:
   RECT DesignBounds() const noexcept override;
   // Read from the window once made: the system shows, hides and disables a
   // top-level window too (a message box disables its owner).
-  bool Visible() const noexcept override;
-  bool Enabled() const noexcept override;
+  bool Visible() const noexcept;
+  bool Enabled() const noexcept;
 
-  // Makes the form's own window now if it is not made yet; an owned form's
-  // waits until it is first needed, at the latest until the message loop is
-  // idle. Its controls' windows follow in MakeControlWindows.
-  void MakeWindow() override;
-  // Makes the form's window and those of all its controls not made yet, in
-  // the list's order, so that the windows are stacked in tab order.
-  void MakeControlWindows();
-  // Makes the first control window not made yet (the form's own before it
-  // when needed): the idle loop's step; false when all are made.
-  bool MakeNextControlWindow();
-  // Gives the window the form's icon, or the application's while it has none.
-  void ShowIcon();
+  // Makes the form's window and those of all its controls not made yet,
+  // parents before children and siblings in tab order, so that the windows
+  // are stacked so; returns the form's.
+  HWND EnsureWindow() override;
+  // The idle loop's step: makes the form's window or the first control's
+  // not made yet; false when all are made.
+  bool MakeNextWindow() override;
 
   // A change rebuilds the frame and keeps the window's outer size, so the
   // client area grows or shrinks; setting the current style does nothing.
   TFormBorderStyle BorderStyle() const noexcept { return borderStyle_; }
-  bool SetBorderStyle(TFormBorderStyle style);
+  void SetBorderStyle(TFormBorderStyle style);
   TPosition Position() const noexcept { return position_; }
   void SetPosition(TPosition position) noexcept { position_ = position; }
 
@@ -112,7 +104,6 @@ public:
   // window colour instead of Color(), which stays as it is; switching high
   // contrast while the form is open repaints it.
   void SetFollowsHighContrast(bool follows);
-  TColor PaintedColor() const noexcept override;
 
   // The window's icon, shown at once when it changes; while empty the
   // application's icon is shown.
@@ -124,20 +115,20 @@ public:
   // Valid while OnPaint runs: the client area, clipped.
   TCanvas& Canvas();
 
-  // Showing runs OnShow first; hiding runs OnHide. The first showing with
-  // poScreenCenter centres the window on the screen.
-  bool SetVisible(bool visible) override;
+  // Showing makes the windows and runs OnShow first; hiding runs OnHide. The
+  // first showing with poScreenCenter centres the window on the screen.
+  void SetVisible(bool visible);
   void Show() { SetVisible(true); }
   void Hide() { SetVisible(false); }
 
   // Shows the form modally: the other forms are disabled and a nested loop
   // runs until ModalResult is set (a button's ModalResult, Enter on the
-  // default button, Esc or the close box for Cancel). OnHide has run when
-  // this returns.
+  // default button, Esc or the close box for Cancel). The owner is active
+  // again and OnHide has run when this returns.
   TModalResult ShowModal();
   bool Modal() const noexcept { return modal_; }
   TModalResult ModalResult() const noexcept { return modalResult_; }
-  void SetModalResult(TModalResult result) noexcept { modalResult_ = result; }
+  void SetModalResult(TModalResult result) noexcept override { modalResult_ = result; }
 
   // Runs OnClose; unless it sets caNone the form hides (a modal form ends
   // with Cancel unless a result is set) and closing the main form ends the
@@ -148,37 +139,37 @@ public:
   void DoCreate() noexcept;
   // Runs OnDestroy inside the error guard; the application calls it before
   // it destroys the forms it owns.
-  void DoDestroy() noexcept;
+  void DoDestroy() noexcept override;
 
   // The control with this ID anywhere on the form, or null.
-  TControl* ControlById(int id) const noexcept { return controls_.FindById(id); }
-  const std::vector<TControl*>& Controls() const noexcept { return controls_.Items(); }
-  // The form's controls in the order of their windows; the controls join
-  // and leave it themselves.
-  TControlList& ControlList() noexcept { return controls_; }
-  const TControlList& ControlList() const noexcept { return controls_; }
+  TControl* ControlById(int id) const noexcept;
 
   // The buttons that Enter and Esc press (TButton::SetDefault, SetCancel).
-  TButton* DefaultButton() const noexcept { return dialogButtons_.Default(); }
-  TButton* CancelButton() const noexcept { return dialogButtons_.Cancel(); }
-  TDialogButtons& DialogButtons() noexcept { return dialogButtons_; }
+  TDialogButtons& DialogButtons() noexcept override { return dialogButtons_; }
   // The tool-tips of the controls' hints.
-  TToolTips& ToolTips() noexcept { return toolTips_; }
+  TToolTips& ToolTips() noexcept override { return toolTips_; }
 
 protected:
   void CreateControls(std::span<const TControlRow> rows);
 
-  TCreateParams CreateParams() const override;
+  void MakeOwnWindow() override;
+  TColor PaintedColor() const noexcept override;
   LRESULT WndProc(UINT message, WPARAM wParam, LPARAM lParam) override;
   void FontChanged() override;
 
 private:
-  // dialogkeys.cpp: the dialog manager's commands, the button Enter presses
-  // (DM_GETDEFID), and the focus saved on deactivation and given back on
-  // activation (true when given).
+  // What the controls and the application ask of the form.
+  void ControlAdded(TControl& control) override;
+  int FreeControlId() noexcept override;
+  HWND LoopWindow() const noexcept override { return Window(); }
+  void ShowAsMain() override { Show(); }
+  void ProgramIconChanged() override;
+
+  // Gives the window the form's icon, or the application's while it has none.
+  void ShowIcon();
+  // WM_COMMAND: a control's notification reflected to it, or a key of the
+  // dialog manager.
   void Command(int id, int code, HWND control);
-  LRESULT DefaultButtonId() const;
-  bool KeepFocus(bool activated);
 
   // WM_DPICHANGED: the window and its controls laid out again at `dpi`, the
   // window placed at the system's suggested rectangle.
@@ -196,7 +187,7 @@ private:
   struct TPendingWindow {
     DWORD style = 0;
     DWORD exStyle = 0;
-    HWND owner = nullptr;
+    HWND owner = nullptr; // given, never guessed
     int clientWidth = 0;
     int clientHeight = 0;
     int left = 0;
@@ -214,8 +205,8 @@ private:
   TIconHandle bigIcon_, smallIcon_; // the shown icon at the sizes of the DPI
   TPopupMenu* popupMenu_ = nullptr;
   std::optional<TCanvas> canvas_;
-  TControlList controls_;
   bool controlsMade_ = false;
+  int nextId_ = 0x4000;
   TDialogButtons dialogButtons_;
   TToolTips toolTips_{*this};
   HWND lastFocus_ = nullptr;

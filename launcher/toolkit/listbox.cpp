@@ -39,7 +39,7 @@ void TListBox::Add(std::string_view text) {
 }
 
 void TListBox::Insert(int index, std::string_view text) {
-  if (!Form() || index < -1 || index > Count()) return;
+  if (!Host() || index < -1 || index > Count()) return;
   const size_t at = index < 0 ? items_.size() : static_cast<size_t>(index);
   items_.insert(items_.begin() + static_cast<std::ptrdiff_t>(at), std::string(text));
   // As the list does: the selected line moves down with the lines above it.

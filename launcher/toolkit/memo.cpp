@@ -42,10 +42,9 @@ void TMemo::SetText(std::string_view text) {
   SetCaption(WithCrLf(text));
 }
 
-bool TMemo::SetReadOnly(bool readOnly) {
+void TMemo::SetReadOnly(bool readOnly) {
   readOnly_ = readOnly;
-  return Apply(
-      [readOnly](HWND window) { return SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
+  Apply([readOnly](HWND window) { SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
 }
 
 bool TMemo::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

@@ -1,6 +1,5 @@
 #include "toolkit/menus.h"
 
-#include "toolkit/forms.h"
 #include "toolkit/handles.h"
 #include "toolkit/text.h"
 
@@ -17,7 +16,7 @@ void TPopupMenu::SetItems(std::span<const TMenuRow> rows) {
   }
 }
 
-bool TPopupMenu::Popup(TForm& owner, int screenX, int screenY) {
+bool TPopupMenu::Popup(HWND owner, int screenX, int screenY) {
   // Built at each opening, so captions and states changed meanwhile show.
   TMenuHandle menu(CreatePopupMenu());
   if (!menu) return false;
@@ -32,11 +31,11 @@ bool TPopupMenu::Popup(TForm& owner, int screenX, int screenY) {
   }
   // The menu closes properly on a click elsewhere only when its owner is in
   // the foreground.
-  SetForegroundWindow(owner.Window());
+  SetForegroundWindow(owner);
   const int chosen = static_cast<int>(
       TrackPopupMenu(menu.get(), TPM_RETURNCMD | TPM_RIGHTBUTTON | TPM_LEFTALIGN | TPM_TOPALIGN,
-                     screenX, screenY, 0, owner.Window(), nullptr));
-  PostMessageW(owner.Window(), WM_NULL, 0, 0);
+                     screenX, screenY, 0, owner, nullptr));
+  PostMessageW(owner, WM_NULL, 0, 0);
   menu.reset();
   if (chosen <= 0 || static_cast<size_t>(chosen) > items_.size()) return false;
   items_[static_cast<size_t>(chosen) - 1]->Click();

@@ -13,7 +13,6 @@
 
 #include <windows.h>
 
-class TForm;
 
 class TMenuItem {
 public:
@@ -59,9 +58,10 @@ public:
   bool AutoPopup() const noexcept { return autoPopup_; }
   void SetAutoPopup(bool autoPopup) noexcept { autoPopup_ = autoPopup; }
 
-  // Shows the menu at a screen point and runs the chosen item's OnClick
-  // after the menu has closed. False when nothing was chosen.
-  bool Popup(TForm& owner, int screenX, int screenY);
+  // Shows the menu at a screen point, owned by `owner` (a form's window),
+  // and runs the chosen item's OnClick after the menu has closed. False when
+  // nothing was chosen.
+  bool Popup(HWND owner, int screenX, int screenY);
 
 private:
   std::vector<TMenuItem*> items_;

@@ -8,15 +8,13 @@
 #include <vector>
 
 TModalResult TForm::ShowModal() {
-  MakeWindow();
   if (modal_ || Visible()) throw EToolkitError("ShowModal: the form is already shown");
-  const HWND owner = Application.ActiveWindow();
-  if (owner && owner != Window())
-    SetWindowLongPtrW(Window(), GWLP_HWNDPARENT, reinterpret_cast<LONG_PTR>(owner));
+  // The owner the form was given; it is active again when the form closes.
+  const HWND owner = IsWindow(pending_.owner) ? pending_.owner : nullptr;
   // Every other enabled form takes no input while this one is shown.
   std::vector<HWND> disabled;
-  for (TForm* form : Application.Forms()) {
-    const HWND window = form->Window();
+  for (const TLoopForm* form : Application.Forms()) {
+    const HWND window = form->LoopWindow();
     if (form != this && window && IsWindowVisible(window) && IsWindowEnabled(window)) {
       EnableWindow(window, FALSE);
       disabled.push_back(window);

@@ -44,10 +44,9 @@ void TPageControl::PlacePages() {
     page->PlaceWindow(area);
 }
 
-bool TPageControl::SetBounds(int left, int top, int width, int height) {
-  const bool moved = TControl::SetBounds(left, top, width, height);
+void TPageControl::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
   PlacePages();
-  return moved;
 }
 
 void TPageControl::AddPage(TTabSheet& page) {
@@ -79,18 +78,17 @@ void TPageControl::RemovePage(TTabSheet& page) noexcept {
   }
 }
 
-bool TPageControl::SetActivePage(TTabSheet& page) {
+void TPageControl::SetActivePage(TTabSheet& page) {
   const int index = IndexOf(page);
-  if (index < 0) return false;
+  if (index < 0) return;
   // Only a page whose window is made is in the control.
   TabCtrl_SetCurSel(Window(), index);
-  if (active_ == &page) return true;
+  if (active_ == &page) return;
   // Show the new page before hiding the old one, so no moment shows neither.
   page.SetVisible(true);
   BringWindowToTop(page.Window());
   if (active_) active_->SetVisible(false);
   active_ = &page;
-  return true;
 }
 
 bool TPageControl::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {

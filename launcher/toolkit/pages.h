@@ -32,12 +32,12 @@ public:
   TTabSheet* ActivePage() const noexcept { return active_; }
   int ActivePageIndex() const noexcept;
   // Shows the page and selects its tab; false for a page of another control.
-  bool SetActivePage(TTabSheet& page);
+  void SetActivePage(TTabSheet& page);
 
   // The area the pages fill, in the control's client coordinates.
   RECT DisplayRect() const;
 
-  bool SetBounds(int left, int top, int width, int height) override;
+  void SetBounds(int left, int top, int width, int height) override;
 
 protected:
   TCreateParams CreateParams() const override;

@@ -102,16 +102,15 @@ void TRadioGroup::SetItemIndex(int index) {
   if (OnClick) OnClick();
 }
 
-bool TRadioGroup::SetEnabled(bool enabled) {
+void TRadioGroup::SetEnabled(bool enabled) {
   for (const TWindowHandle& button : buttons_)
     EnableWindow(button.get(), enabled);
-  return TControl::SetEnabled(enabled);
+  TControl::SetEnabled(enabled);
 }
 
-bool TRadioGroup::SetBounds(int left, int top, int width, int height) {
-  const bool done = TControl::SetBounds(left, top, width, height);
+void TRadioGroup::SetBounds(int left, int top, int width, int height) {
+  TControl::SetBounds(left, top, width, height);
   Arrange();
-  return done;
 }
 
 void TRadioGroup::FontChanged() {

@@ -10,5 +10,6 @@
 #include "toolkit/graphics.h"
 #include "toolkit/lists.h"
 #include "toolkit/menus.h"
+#include "toolkit/messagebox.h"
 #include "toolkit/statics.h"
 #include "toolkit/text.h"

@@ -1,6 +1,6 @@
 #include "toolkit/tooltips.h"
 
-#include "toolkit/control.h"
+#include "toolkit/window.h"
 #include "toolkit/errors.h"
 #include "toolkit/text.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-TTTOOLINFOW ToolOf(const TControl& owner, const TControl& control) noexcept {
+TTTOOLINFOW ToolOf(const TWindow& owner, const TWindow& control) noexcept {
   TTTOOLINFOW tool{};
   tool.cbSize = TTTOOLINFOW_V2_SIZE;
   tool.uFlags = TTF_IDISHWND | TTF_SUBCLASS;
@@ -19,7 +19,7 @@ TTTOOLINFOW ToolOf(const TControl& owner, const TControl& control) noexcept {
 
 } // namespace
 
-void TToolTips::Add(const TControl& control, std::string_view text) {
+void TToolTips::Add(const TWindow& control, std::string_view text) {
   const HWND owner = owner_.Window();
   if (!owner || !control.Window()) return; // a tool names its window
   if (!window_) {
@@ -41,7 +41,7 @@ void TToolTips::Add(const TControl& control, std::string_view text) {
     SendMessageW(window_.get(), TTM_ADDTOOLW, 0, info);
 }
 
-void TToolTips::Remove(const TControl& control) noexcept {
+void TToolTips::Remove(const TWindow& control) noexcept {
   if (!window_ || !control.Window()) return;
   TTTOOLINFOW tool = ToolOf(owner_, control);
   SendMessageW(window_.get(), TTM_DELTOOLW, 0, reinterpret_cast<LPARAM>(&tool));

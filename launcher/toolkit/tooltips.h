@@ -8,22 +8,22 @@
 
 #include <string_view>
 
-class TControl;
+class TWindow;
 
 class TToolTips {
 public:
-  explicit TToolTips(const TControl& owner) noexcept : owner_(owner) {}
+  explicit TToolTips(const TWindow& owner) noexcept : owner_(owner) {}
   TToolTips(const TToolTips&) = delete;
   TToolTips& operator=(const TToolTips&) = delete;
 
   // The control's tool shows `text` from now on; added when it has none.
-  void Add(const TControl& control, std::string_view text);
+  void Add(const TWindow& control, std::string_view text);
   // The control's tool, if it has one, goes.
-  void Remove(const TControl& control) noexcept;
+  void Remove(const TWindow& control) noexcept;
   // The owner's window is going: the system destroys the tool-tips with it.
   void Release() noexcept { window_.release(); }
 
 private:
-  const TControl& owner_;
+  const TWindow& owner_;
   TWindowHandle window_;
 };

@@ -33,7 +33,7 @@ int wmain(int argc, wchar_t** argv) {
       dialog, [&] { launcher.mnuButton.Click(); },
       [&] {
         if (more) dialog.BtnMore.Click();
-        ChooseLine(dialog.ListBox1.Handle(), more ? 0 : 2);
+        ChooseLine(dialog.ListBox1.EnsureWindow(), more ? 0 : 2);
       },
       file);
   dialog.DoDestroy();

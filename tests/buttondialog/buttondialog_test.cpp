@@ -69,8 +69,8 @@ protected:
   TControl& Button(int n) const { return launcher_->EntryButton(n); }
 };
 
-HWND H(const TControl& control) {
-  return control.Handle();
+HWND H(TWindow& window) {
+  return window.EnsureWindow();
 }
 
 // Waits for the standard error box, keeps its message and closes it.
@@ -202,7 +202,7 @@ TEST_F(LauncherWithDialog, TheExitEntryShowsTheFixedCommandAndLocksTheCommandCon
   auto enabled = [](const std::vector<TControl*>& controls) {
     std::vector<bool> states;
     for (TControl* control : controls)
-      states.push_back(IsWindowEnabled(control->Handle()) != FALSE);
+      states.push_back(IsWindowEnabled(control->EnsureWindow()) != FALSE);
     return states;
   };
   std::vector<bool> lockedAt3, lockedAt24, editableAt24, lockedBackAt3;
@@ -586,7 +586,7 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
 TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {
   TForm3& d = *dialog_;
   struct TPlace {
-    const TControl* control;
+    TControl* control;
     RECT rect;
   };
   const TPlace places[] = {
@@ -611,7 +611,7 @@ TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {
     wchar_t text[64] = {};
     GetWindowTextW(H(d), text, 64);
     caption = text;
-    for (const TControl* c : std::initializer_list<const TControl*>{
+    for (TControl* c : std::initializer_list<TControl*>{
              &d.GroupBox2, &d.Label6, &d.CBExit, &d.CBMsg, &d.Label8, &d.RadioGroup1, &d.GroupBox1,
              &d.Label1, &d.Label2, &d.Label3, &d.Label4, &d.Label5, &d.CBShow, &d.Label7,
              &d.BitBtn1, &d.BitBtn2}) {
@@ -664,11 +664,11 @@ TEST_F(LauncherWithDialog, TheExtensionOpensBesideTodaysFieldsAndEditsTheLaunchS
   std::filesystem::create_directories(x64);
   WriteBytes(x64 / L"setup.exe", "MZ");
   WriteBytes(x64 / L"readme.txt", "x");
-  const std::vector<const TControl*> today = {&d.ListBox1,  &d.GroupBox2, &d.RadioGroup1,
+  const std::vector<TControl*> today = {&d.ListBox1,  &d.GroupBox2, &d.RadioGroup1,
                                               &d.GroupBox1, &d.BitBtn1,   &d.BitBtn2};
   const auto rects = [&] {
     std::vector<std::vector<LONG>> out;
-    for (const TControl* c : today) {
+    for (TControl* c : today) {
       RECT r{};
       GetWindowRect(H(*c), &r);
       MapWindowPoints(nullptr, H(d), reinterpret_cast<POINT*>(&r), 2);
@@ -687,12 +687,12 @@ TEST_F(LauncherWithDialog, TheExtensionOpensBesideTodaysFieldsAndEditsTheLaunchS
   std::wstring openCaption;
   int item5 = -1, item7 = -1;
   std::vector<bool> enabledAt24, enabledAt3;
-  const std::vector<const TControl*> commandOnly = {
+  const std::vector<TControl*> commandOnly = {
       &d.Edit10,  &d.Edit11,  &d.Edit12,  &d.Edit13,  &d.Edit14,
       &d.Button2, &d.Button3, &d.Button4, &d.Button5, &d.RadioGroup2};
   const auto enabled = [&] {
     std::vector<bool> states;
-    for (const TControl* c : commandOnly)
+    for (TControl* c : commandOnly)
       states.push_back(IsWindowEnabled(H(*c)) != FALSE);
     return states;
   };

@@ -71,7 +71,7 @@ void WriteBitmap(const fs::path& file) {
 // The design dialog while it is the window taking input (no chooser or box
 // over it).
 HWND DesignDialog() {
-  HWND window = Form2->Handle();
+  HWND window = Form2->EnsureWindow();
   return IsWindowVisible(window) && IsWindowEnabled(window) ? window : nullptr;
 }
 
@@ -79,7 +79,7 @@ HWND DesignDialog() {
 // error box.
 HWND OverDesign() {
   HWND dialog = StandardDialog();
-  return dialog && dialog != Form2->Handle() ? dialog : nullptr;
+  return dialog && dialog != Form2->EnsureWindow() ? dialog : nullptr;
 }
 
 void SetField(TEdit& field, std::string_view text) {
@@ -137,8 +137,8 @@ std::vector<std::wstring> OfferedTypes(HWND dialog) {
 COLORREF SwatchBackground() {
   HDC dc = CreateCompatibleDC(nullptr);
   auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(Form2->Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                   reinterpret_cast<LPARAM>(Form2->Edit4.Handle())));
+      SendMessageW(Form2->EnsureWindow(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(Form2->Edit4.EnsureWindow())));
   LOGBRUSH logBrush{};
   GetObjectW(brush, sizeof logBrush, &logBrush);
   DeleteDC(dc);
@@ -209,9 +209,9 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
       ticked = Form2->CheckBox1.Checked();
       swatch = Form2->Edit4.Color();
       painted = SwatchBackground();
-      swatchWidth = ShownTextWidth(Form2->Edit4.Handle());
-      swatchRoom = TextRoom(Form2->Edit4.Handle());
-      Press(Form2->BitBtn2.Handle());
+      swatchWidth = ShownTextWidth(Form2->Edit4.EnsureWindow());
+      swatchRoom = TextRoom(Form2->Edit4.EnsureWindow());
+      Press(Form2->BitBtn2.EnsureWindow());
     });
     Open(script);
     const std::vector<std::string> expected = {"ﾒﾆｭｰ",
@@ -246,41 +246,41 @@ TEST_F(WindowDesign, CancelAfterEditsAndChoicesLeavesTheLauncherAsItWas) {
               SetField(Form2->Edit7, "6");
               SetField(Form2->Edit8, "x.ico");
               Form2->CheckBox1.SetChecked(true);
-              Press(Form2->Button1.Handle());
+              Press(Form2->Button1.EnsureWindow());
             })
       .Then(OverDesign, [](HWND chooser) { ChooseRgb(chooser, 255, 0, 0); })
-      .Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+      .Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [](HWND chooser) {
               SetSize(chooser, 20);
               PressId(chooser, IDOK);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.Handle()); });
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.EnsureWindow()); });
   Open(script);
   EXPECT_EQ(Settings(), initial_);
-  EXPECT_NE(GetWindowLongW(Form1->Handle(), GWL_STYLE) & WS_CAPTION, 0);
+  EXPECT_NE(GetWindowLongW(Form1->EnsureWindow(), GWL_STYLE) & WS_CAPTION, 0);
 }
 
 TEST_F(WindowDesign, EveryShowingStartsFromTheLaunchersFont) {
   const std::wstring launcherSize = std::to_wstring(Form1->Font().Size());
   std::wstring shownAgain;
   TModalScript first;
-  first.Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+  first.Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [](HWND chooser) {
               SetSize(chooser, 24);
               PressId(chooser, IDOK);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.Handle()); });
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.EnsureWindow()); });
   Open(first);
   TModalScript second;
-  second.Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+  second.Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [&](HWND chooser) {
               shownAgain = SizeShown(chooser);
               PressId(chooser, IDCANCEL);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.Handle()); });
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.EnsureWindow()); });
   Open(second);
   EXPECT_EQ(shownAgain, launcherSize);
   EXPECT_EQ(Form1->Font().Height(), initial_.fontHeight);
@@ -290,13 +290,13 @@ TEST_F(WindowDesign, EveryShowingStartsFromTheLaunchersFont) {
 TEST_F(WindowDesign, OkAppliesTheChosenFontWhole) {
   Form1->Font().SetItalic(true);
   TModalScript script;
-  script.Then(DesignDialog, [](HWND) { Press(Form2->Button3.Handle()); })
+  script.Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [](HWND chooser) {
               SetSize(chooser, 20);
               PressId(chooser, IDOK);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.Handle()); });
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.EnsureWindow()); });
   Open(script);
   EXPECT_EQ(Form1->Font().Size(), 20);
   EXPECT_TRUE(Form1->Font().Italic());
@@ -310,20 +310,20 @@ TEST_F(WindowDesign, ColorChooserAlwaysStartsAtTheLaunchersColour) {
   std::string swatchText;
   TColor swatch = 0;
   TModalScript script;
-  script.Then(DesignDialog, [](HWND) { Press(Form2->Button1.Handle()); })
+  script.Then(DesignDialog, [](HWND) { Press(Form2->Button1.EnsureWindow()); })
       .Then(OverDesign, [](HWND chooser) { ChooseRgb(chooser, 255, 0, 0); })
       .Then(DesignDialog,
             [&](HWND) {
               swatchText = Form2->Edit4.Text();
               swatch = Form2->Edit4.Color();
-              Press(Form2->Button1.Handle());
+              Press(Form2->Button1.EnsureWindow());
             })
       .Then(OverDesign,
             [&](HWND chooser) {
               secondStart = ChooserColor(chooser);
               PressId(chooser, IDCANCEL);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.Handle()); });
+      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.EnsureWindow()); });
   Open(script);
   EXPECT_EQ(swatchText, "0000FF");
   EXPECT_EQ(swatch, clRed);
@@ -360,7 +360,7 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
       SetField(Form2->Edit6, c.left);
       SetField(Form2->Edit7, c.top);
       Form2->CheckBox1.SetChecked(c.hideBar);
-      Press(Form2->BitBtn1.Handle());
+      Press(Form2->BitBtn1.EnsureWindow());
     });
     Open(script);
     EXPECT_EQ(Form1->Caption(), c.title);
@@ -368,13 +368,13 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
     EXPECT_EQ(Form1->ClientWidth(), StrToInt(c.width));
     EXPECT_EQ(Form1->ClientHeight(), StrToInt(c.height));
     RECT client{};
-    GetClientRect(Form1->Handle(), &client);
+    GetClientRect(Form1->EnsureWindow(), &client);
     EXPECT_EQ(client.right, StrToInt(c.width));
     EXPECT_EQ(client.bottom, StrToInt(c.height));
     EXPECT_EQ(Form1->Model().ImageLeft, StrToInt(c.left));
     EXPECT_EQ(Form1->Model().ImageTop, StrToInt(c.top));
     EXPECT_EQ(Form1->Model().HideBar, c.hideBar);
-    const LONG style = GetWindowLongW(Form1->Handle(), GWL_STYLE);
+    const LONG style = GetWindowLongW(Form1->EnsureWindow(), GWL_STYLE);
     EXPECT_EQ((style & WS_CAPTION) != 0, !c.hideBar);
     EXPECT_EQ((style & (WS_BORDER | WS_THICKFRAME | WS_DLGFRAME)) != 0, !c.hideBar);
   }
@@ -406,7 +406,7 @@ TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
                 SetField(Form2->Edit8, "new.ico");
                 Form2->CheckBox1.SetChecked(true);
                 SetField(Form2->*c.field, c.text);
-                Press((c.button == IDOK ? Form2->BitBtn1 : Form2->BitBtn2).Handle());
+                Press((c.button == IDOK ? Form2->BitBtn1 : Form2->BitBtn2).EnsureWindow());
               })
         .Then(StandardDialog, [&](HWND box) {
           message = MessageText(box);
@@ -414,7 +414,7 @@ TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
         });
     Open(script);
     EXPECT_EQ(message, Widen(std::string("'") + c.text + "' は整数ではありません."));
-    EXPECT_FALSE(IsWindowVisible(Form2->Handle()));
+    EXPECT_FALSE(IsWindowVisible(Form2->EnsureWindow()));
     EXPECT_EQ(Settings(), before);
   }
 }
@@ -423,7 +423,7 @@ TEST_F(WindowDesign, FailedClosingBringsBackNoValuesOfAnEarlierShowing) {
   TModalScript first;
   first.Then(DesignDialog, [](HWND) {
     SetField(Form2->Edit2, "300");
-    Press(Form2->BitBtn1.Handle());
+    Press(Form2->BitBtn1.EnsureWindow());
   });
   Open(first);
   ASSERT_EQ(Form1->ClientWidth(), 300);
@@ -433,7 +433,7 @@ TEST_F(WindowDesign, FailedClosingBringsBackNoValuesOfAnEarlierShowing) {
       .Then(DesignDialog,
             [](HWND) {
               SetField(Form2->Edit2, "x");
-              Press(Form2->BitBtn1.Handle());
+              Press(Form2->BitBtn1.EnsureWindow());
             })
       .Then(OverDesign, [](HWND box) { PressId(box, IDOK); });
   Open(second);
@@ -445,9 +445,9 @@ TEST_F(WindowDesign, StepButtonsWriteLargeNumbersWithoutGrouping) {
   TModalScript script;
   script.Then(DesignDialog, [&](HWND) {
     SetField(Form2->Edit2, "999");
-    SendMessageW(Form2->Edit2.Handle(), WM_KEYDOWN, VK_UP, 0);
+    SendMessageW(Form2->Edit2.EnsureWindow(), WM_KEYDOWN, VK_UP, 0);
     stepped = Form2->Edit2.Text();
-    Press(Form2->BitBtn1.Handle());
+    Press(Form2->BitBtn1.EnsureWindow());
   });
   Open(script);
   EXPECT_EQ(stepped, "1000");
@@ -462,7 +462,7 @@ TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
   TModalScript script;
   script.Then(DesignDialog, [](HWND) {
     SetField(Form2->Edit5, "");
-    Press(Form2->BitBtn1.Handle());
+    Press(Form2->BitBtn1.EnsureWindow());
   });
   Open(script);
   EXPECT_EQ(Form1->Model().ImageFile, "");
@@ -505,7 +505,7 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
     std::string shown;
     std::vector<std::wstring> filters;
     TModalScript script;
-    script.Then(DesignDialog, [&](HWND) { Press((Form2->*c.button).Handle()); })
+    script.Then(DesignDialog, [&](HWND) { Press((Form2->*c.button).EnsureWindow()); })
         .Then(OverDesign,
               [&](HWND dialog) {
                 filters = OfferedTypes(dialog);
@@ -513,7 +513,7 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
               })
         .Then(DesignDialog, [&](HWND) {
           shown = (Form2->*c.field).Text();
-          Press(Form2->BitBtn2.Handle());
+          Press(Form2->BitBtn2.EnsureWindow());
         });
     Open(script);
     EXPECT_EQ(shown, c.expected);
@@ -561,7 +561,7 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
         .Then(DesignDialog,
               [&](HWND) {
                 SetField(Form2->*c.field, c.text);
-                Press(Form2->BitBtn1.Handle());
+                Press(Form2->BitBtn1.EnsureWindow());
               })
         .Then(StandardDialog,
               [&](HWND box) {
@@ -570,7 +570,7 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
               })
         .Then(DesignDialog, [&](HWND) {
           kept = (Form2->*c.field).Text();
-          Press(Form2->BitBtn2.Handle());
+          Press(Form2->BitBtn2.EnsureWindow());
         });
     Open(script);
     EXPECT_NE(message.find(Widen(std::string("「") + c.name + "」")), std::wstring::npos);
@@ -585,7 +585,7 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
     TModalScript accepted;
     accepted.Then(DesignDialog, [&](HWND) {
       SetField(Form2->*c.field, c.text);
-      Press(Form2->BitBtn1.Handle());
+      Press(Form2->BitBtn1.EnsureWindow());
     });
     Open(accepted);
     if (c.field == &TForm2::Edit1) {
@@ -609,7 +609,7 @@ TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
       .Then(DesignDialog,
             [&](HWND) {
               SetField(Form2->Edit5, "old.bmp");
-              Press(Form2->Button2.Handle());
+              Press(Form2->Button2.EnsureWindow());
             })
       .Then(OverDesign, [&](HWND dialog) { ChooseFile(dialog, file); })
       .Then(StandardDialog,
@@ -619,7 +619,7 @@ TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
             })
       .Then(DesignDialog, [&](HWND) {
         shown = Form2->Edit5.Text();
-        Press(Form2->BitBtn2.Handle());
+        Press(Form2->BitBtn2.EnsureWindow());
       });
   Open(script);
   EXPECT_NE(message.find(L"「背景の画像」"), std::wstring::npos);
@@ -636,7 +636,7 @@ TEST_F(WindowDesign, DialogHasItsDesignedFrameSizeAndFocusOrder) {
     GetClientRect(dialog, &client);
     GetWindowRect(dialog, &outer);
     style = GetWindowLongW(dialog, GWL_STYLE);
-    Press(Form2->BitBtn2.Handle());
+    Press(Form2->BitBtn2.EnsureWindow());
   });
   Open(script);
   EXPECT_EQ(client.right, 337);

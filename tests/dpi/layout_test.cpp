@@ -79,7 +79,7 @@ protected:
   // the launcher's client area.
   void ExpectLauncherAt(int dpi) {
     RECT client{};
-    GetClientRect(L().Handle(), &client);
+    GetClientRect(L().EnsureWindow(), &client);
     EXPECT_EQ(client.right, MulDiv(401, dpi, 96));
     EXPECT_EQ(client.bottom, MulDiv(263, dpi, 96));
     EXPECT_EQ(L().ClientWidth(), 401);
@@ -87,11 +87,11 @@ protected:
     for (int n = 1; n <= kCommandCount; ++n) {
       SCOPED_TRACE(n);
       const TCommand entry = L().Model().Commands[n];
-      ExpectRect(L().EntryButton(n).Handle(),
+      ExpectRect(L().EntryButton(n).EnsureWindow(),
                  ScaledRect(entry.Left, entry.Top, entry.Width, entry.Height, dpi));
       EXPECT_EQ(L().EntryButton(n).Left(), entry.Left);
       EXPECT_EQ(L().EntryButton(n).Width(), entry.Width);
-      EXPECT_EQ(FontHeight(L().EntryButton(n).Handle()), MulDiv(-13, dpi, 96));
+      EXPECT_EQ(FontHeight(L().EntryButton(n).EnsureWindow()), MulDiv(-13, dpi, 96));
     }
   }
 };
@@ -104,19 +104,19 @@ TEST_F(LauncherScaled, ButtonsAndClientAreaScaleByTheirEdges) {
   EXPECT_EQ(L().Model().Commands[3].Width, 101);
   ExpectLauncherAt(SessionDpi());
   // Touching in the design, touching on the screen.
-  EXPECT_EQ(ChildRect(L().EntryButton(1).Handle()).right,
-            ChildRect(L().EntryButton(2).Handle()).left);
+  EXPECT_EQ(ChildRect(L().EntryButton(1).EnsureWindow()).right,
+            ChildRect(L().EntryButton(2).EnsureWindow()).left);
 }
 
 TEST_F(LauncherScaled, PictureLandsAtItsScaledPlaceAndSize) {
   RECT client{};
-  GetClientRect(L().Handle(), &client);
+  GetClientRect(L().EnsureWindow(), &client);
   const HDC screen = GetDC(nullptr);
   const HDC dc = CreateCompatibleDC(screen);
   const HBITMAP target = CreateCompatibleBitmap(screen, client.right, client.bottom);
   ReleaseDC(nullptr, screen);
   const HGDIOBJ old = SelectObject(dc, target);
-  SendMessageW(L().Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SendMessageW(L().EnsureWindow(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
   const RECT place = ScaledRect(37, 21, 6, 4, SessionDpi());
   // Inside, every pixel is the picture's; a pixel beyond each edge is not.
   for (int y = place.top; y < place.bottom; ++y)
@@ -133,17 +133,17 @@ TEST_F(LauncherScaled, PictureLandsAtItsScaledPlaceAndSize) {
 
 TEST_F(LauncherScaled, MovedToAnotherMonitorTheLayoutFollowsItsDpi) {
   RECT outer{};
-  GetWindowRect(L().Handle(), &outer);
+  GetWindowRect(L().EnsureWindow(), &outer);
   const int start = SessionDpi();
   // There and back: the design sizes survive both moves.
   for (const int dpi : {start == 192 ? 120 : 192, start}) {
     SCOPED_TRACE(dpi);
     RECT suggested{outer.left + 7, outer.top + 5, outer.left + 400, outer.top + 300};
-    SendMessageW(L().Handle(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
+    SendMessageW(L().EnsureWindow(), WM_DPICHANGED, MAKEWPARAM(dpi, dpi),
                  reinterpret_cast<LPARAM>(&suggested));
     ExpectLauncherAt(dpi);
     RECT now{};
-    GetWindowRect(L().Handle(), &now);
+    GetWindowRect(L().EnsureWindow(), &now);
     EXPECT_EQ(now.left, suggested.left);
     EXPECT_EQ(now.top, suggested.top);
   }
@@ -153,16 +153,16 @@ TEST_F(LauncherScaled, ButtonDialogsFieldsScaleAndShowDesignValues) {
   TForm3& d = *dialog_;
   const int dpi = SessionDpi();
   // Rows of the dialog's design, in their group box.
-  ExpectRect(d.Edit2.Handle(), ScaledRect(80, 48, 49, 20, dpi));
-  ExpectRect(d.Edit5.Handle(), ScaledRect(224, 76, 49, 20, dpi));
-  ExpectRect(d.Edit6.Handle(), ScaledRect(16, 20, 246, 20, dpi));
+  ExpectRect(d.Edit2.EnsureWindow(), ScaledRect(80, 48, 49, 20, dpi));
+  ExpectRect(d.Edit5.EnsureWindow(), ScaledRect(224, 76, 49, 20, dpi));
+  ExpectRect(d.Edit6.EnsureWindow(), ScaledRect(16, 20, 246, 20, dpi));
   EXPECT_EQ(d.Edit2.Left(), 80);
-  EXPECT_EQ(FontHeight(d.Edit2.Handle()), MulDiv(d.Font().Height(), dpi, 96));
+  EXPECT_EQ(FontHeight(d.Edit2.EnsureWindow()), MulDiv(d.Font().Height(), dpi, 96));
   // The extension's fields and the width it opens to scale the same way.
-  ExpectRect(d.Edit12.Handle(), ScaledRect(100, 76, 162, 20, dpi));
+  ExpectRect(d.Edit12.EnsureWindow(), ScaledRect(100, 76, 162, 20, dpi));
   d.BtnMore.Click();
   RECT client{};
-  GetClientRect(d.Handle(), &client);
+  GetClientRect(d.EnsureWindow(), &client);
   EXPECT_EQ(client.right, MulDiv(794, dpi, 96));
   EXPECT_EQ(d.ClientWidth(), 794);
   d.BtnMore.Click();
@@ -192,16 +192,16 @@ TEST_F(LauncherScaled, MenuEditedAndSavedIsTheSameFileAsAt96) {
   TModalScript script;
   script
       .Do([&] {
-        ChooseLine(d.ListBox1.Handle(), 2);
-        TypeText(d.Edit2.Handle(), L"17");
-        TypeText(d.Edit3.Handle(), L"45");
-        TypeText(d.Edit4.Handle(), L"93");
-        TypeText(d.Edit5.Handle(), L"31");
+        ChooseLine(d.ListBox1.EnsureWindow(), 2);
+        TypeText(d.Edit2.EnsureWindow(), L"17");
+        TypeText(d.Edit3.EnsureWindow(), L"45");
+        TypeText(d.Edit4.EnsureWindow(), L"93");
+        TypeText(d.Edit5.EnsureWindow(), L"31");
       })
-      .Do([&] { Click(d.BitBtn1.Handle()); });
+      .Do([&] { Click(d.BitBtn1.EnsureWindow()); });
   Open(L().mnuButton, script);
   ASSERT_TRUE(script.Finished()) << script.Failure();
-  EXPECT_EQ(ChildRect(L().EntryButton(3).Handle()).right, MulDiv(17 + 93, SessionDpi(), 96));
+  EXPECT_EQ(ChildRect(L().EntryButton(3).EnsureWindow()).right, MulDiv(17 + 93, SessionDpi(), 96));
   L().Close();
   EXPECT_EQ(ReadBytes(MenuFile()), SavedWithoutScreen());
 }
@@ -211,9 +211,9 @@ using DesignScaled = Scaled<TForm2>;
 TEST_F(DesignScaled, WindowDesignDialogsFieldsScaleAndShowDesignValues) {
   TForm2& d = *dialog_;
   const int dpi = SessionDpi();
-  ExpectRect(d.Edit1.Handle(), ScaledRect(104, 16, 217, 20, dpi));
-  ExpectRect(d.Edit2.Handle(), ScaledRect(104, 88, 65, 20, dpi));
-  ExpectRect(d.Edit6.Handle(), ScaledRect(104, 184, 57, 20, dpi));
+  ExpectRect(d.Edit1.EnsureWindow(), ScaledRect(104, 16, 217, 20, dpi));
+  ExpectRect(d.Edit2.EnsureWindow(), ScaledRect(104, 88, 65, 20, dpi));
+  ExpectRect(d.Edit6.EnsureWindow(), ScaledRect(104, 184, 57, 20, dpi));
   EXPECT_EQ(d.Edit2.Width(), 65);
 }
 
@@ -225,10 +225,10 @@ TEST_F(DesignScaled, TheColourFieldsTextFitsItsRoomOnTheScreen) {
   int width = 0, room = 0;
   TModalScript script;
   script.Do([&] {
-    width = ShownTextWidth(dialog_->Edit4.Handle());
-    room = TextRoom(dialog_->Edit4.Handle());
+    width = ShownTextWidth(dialog_->Edit4.EnsureWindow());
+    room = TextRoom(dialog_->Edit4.EnsureWindow());
   });
-  script.Do([&] { Click(dialog_->BitBtn2.Handle()); });
+  script.Do([&] { Click(dialog_->BitBtn2.EnsureWindow()); });
   Open(L().mnuForm, script);
   ASSERT_TRUE(script.Finished()) << script.Failure();
   EXPECT_GT(width, 0);

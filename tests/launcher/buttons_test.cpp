@@ -27,7 +27,7 @@ TEST_F(Buttons, WithoutMenuFileTheDefaultGridAndDesignValues) {
     SCOPED_TRACE(n);
     const HWND button = ButtonWindow(n);
     ASSERT_NE(button, nullptr);
-    EXPECT_EQ(Launcher().EntryButton(n).Handle(), button);
+    EXPECT_EQ(Launcher().EntryButton(n).EnsureWindow(), button);
     EXPECT_EQ(TControl::FromHandle(button)->Tag(), n);
     const RECT r = ChildRect(button);
     EXPECT_EQ(r.left, 24 + 136 * ((n - 1) / 8));

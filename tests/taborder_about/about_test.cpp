@@ -22,7 +22,7 @@ class AboutBoxTest : public LauncherDialogTest<TAboutBox> {
 protected:
   AboutBoxTest() : LauncherDialogTest(true) {}
   void Open(std::function<void()> action) { OpenWhenShown(launcher_->About1, std::move(action)); }
-  void Ok() { PostKey(dialog_->OKButton.Handle(), VK_RETURN); }
+  void Ok() { PostKey(dialog_->OKButton.EnsureWindow(), VK_RETURN); }
 };
 
 TEST_F(AboutBoxTest, FormAsDesigned) {
@@ -77,10 +77,10 @@ TEST_F(AboutBoxTest, FormAsDesigned) {
   EXPECT_TRUE(b.Panel1.Border());
   EXPECT_EQ(TabText(b.PageControl1, 0), Widen("ﾊﾞｰｼﾞｮﾝ情報"));
   // The panel and the memo fill their pages.
-  const TControl* fillings[] = {&b.Panel1, &b.Memo1};
-  for (const TControl* filling : fillings) {
+  TControl* fillings[] = {&b.Panel1, &b.Memo1};
+  for (TControl* filling : fillings) {
     RECT page{};
-    GetClientRect(filling->Parent()->Handle(), &page);
+    GetClientRect(filling->Parent()->EnsureWindow(), &page);
     EXPECT_EQ(filling->Width(), page.right) << filling->Name();
     EXPECT_EQ(filling->Height(), page.bottom) << filling->Name();
   }
@@ -97,10 +97,10 @@ TEST_F(AboutBoxTest, MemoryLinesShowWholeWithinTheirBounds) {
   Start(kMenu);
   TAboutBox& b = *dialog_;
   Open([&] {
-    for (const TLabel* line : {&b.Label3, &b.Label4, &b.PhysMem, &b.FreeRes}) {
+    for (TLabel* line : {&b.Label3, &b.Label4, &b.PhysMem, &b.FreeRes}) {
       SCOPED_TRACE(line->Name());
       EXPECT_FALSE(line->Caption().empty());
-      EXPECT_LE(ShownTextWidth(line->Handle()), TextRoom(line->Handle()));
+      EXPECT_LE(ShownTextWidth(line->EnsureWindow()), TextRoom(line->EnsureWindow()));
     }
     Ok();
   });
@@ -113,11 +113,11 @@ TEST_F(AboutBoxTest, EnterAndEscCloseTheBox) {
     Open([&] {
       // A window of another test on the same screen may have taken the
       // activation meanwhile; the box gets it back, as from a user's click.
-      if (GetActiveWindow() != dialog_->Handle()) SetForegroundWindow(dialog_->Handle());
+      if (GetActiveWindow() != dialog_->EnsureWindow()) SetForegroundWindow(dialog_->EnsureWindow());
       focus = GetFocus();
-      PostKey(dialog_->OKButton.Handle(), key);
+      PostKey(dialog_->OKButton.EnsureWindow(), key);
     });
-    EXPECT_EQ(focus, dialog_->OKButton.Handle());
+    EXPECT_EQ(focus, dialog_->OKButton.EnsureWindow());
     EXPECT_FALSE(dialog_->Visible());
   }
 }
@@ -173,7 +173,7 @@ TEST_F(AboutBoxTest, SecondPageShowsTheMenuFileAsLastSaved) {
   std::string caption, text;
   Open([&] {
     caption = dialog_->TabSheet2.Caption();
-    text = ShownText(dialog_->Memo1.Handle());
+    text = ShownText(dialog_->Memo1.EnsureWindow());
     Ok();
   });
   EXPECT_EQ(caption, PathToText(MenuFile()));
@@ -186,7 +186,7 @@ TEST_F(AboutBoxTest, MissingMenuFileStillNamesThePath) {
   std::string caption, text = "unread";
   Open([&] {
     caption = dialog_->TabSheet2.Caption();
-    text = ShownText(dialog_->Memo1.Handle());
+    text = ShownText(dialog_->Memo1.EnsureWindow());
     Ok();
   });
   EXPECT_EQ(caption, PathToText(MenuFile()));
@@ -213,7 +213,7 @@ TEST_F(AboutBoxTest, FileChangedBetweenOpeningsShowsTheNewTextAndAVanishedOneThe
       std::filesystem::remove(MenuFile());
     std::string text;
     Open([&] {
-      text = ShownText(dialog_->Memo1.Handle());
+      text = ShownText(dialog_->Memo1.EnsureWindow());
       Ok();
     });
     EXPECT_EQ(text, steps[i].Expected);
@@ -226,10 +226,10 @@ TEST_F(AboutBoxTest, KeepsThePageShownLast) {
   Open([&] {
     first = dialog_->PageControl1.ActivePage();
     RECT tab{};
-    TabCtrl_GetItemRect(dialog_->PageControl1.Handle(), 1, &tab);
+    TabCtrl_GetItemRect(dialog_->PageControl1.EnsureWindow(), 1, &tab);
     const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-    SendMessageW(dialog_->PageControl1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(dialog_->PageControl1.Handle(), WM_LBUTTONUP, 0, at);
+    SendMessageW(dialog_->PageControl1.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(dialog_->PageControl1.EnsureWindow(), WM_LBUTTONUP, 0, at);
     Ok();
   });
   EXPECT_EQ(first, &dialog_->TabSheet1);
@@ -237,7 +237,7 @@ TEST_F(AboutBoxTest, KeepsThePageShownLast) {
   bool memoShown = false;
   Open([&] {
     later = dialog_->PageControl1.ActivePage();
-    memoShown = IsWindowVisible(dialog_->Memo1.Handle());
+    memoShown = IsWindowVisible(dialog_->Memo1.EnsureWindow());
     Ok();
   });
   EXPECT_EQ(later, &dialog_->TabSheet2);

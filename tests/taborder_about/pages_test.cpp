@@ -86,9 +86,9 @@ TEST_F(PageControl, ShowsTheFirstPageAndHidesTheOthers) {
   EXPECT_EQ(&form->Pages.Page(0), &form->First);
   EXPECT_EQ(&form->Pages.Page(1), &form->Second);
   EXPECT_EQ(form->Pages.ActivePage(), &form->First);
-  EXPECT_EQ(TabCtrl_GetCurSel(form->Pages.Handle()), 0);
-  EXPECT_TRUE(IsWindowVisible(form->First.Handle()));
-  EXPECT_FALSE(IsWindowVisible(form->Second.Handle()));
+  EXPECT_EQ(TabCtrl_GetCurSel(form->Pages.EnsureWindow()), 0);
+  EXPECT_TRUE(IsWindowVisible(form->First.EnsureWindow()));
+  EXPECT_FALSE(IsWindowVisible(form->Second.EnsureWindow()));
   EXPECT_EQ(TabText(form->Pages, 0), Widen("ﾊﾞｰｼﾞｮﾝ情報"));
   EXPECT_EQ(TabText(form->Pages, 1), L"two");
 }
@@ -97,49 +97,49 @@ TEST_F(PageControl, PagesFillTheAreaUnderTheTabsAndTheClientControlItsPage) {
   const RECT area = form->Pages.DisplayRect();
   EXPECT_GT(area.top, 0); // below the row of tabs
   EXPECT_LT(area.bottom, form->Pages.Height());
-  for (const TTabSheet* page : {&form->First, &form->Second})
-    EXPECT_TRUE(SameRect(BoundsIn(page->Handle(), form->Pages.Handle()), area)) << page->Name();
+  for (TTabSheet* page : {&form->First, &form->Second})
+    EXPECT_TRUE(SameRect(BoundsIn(page->EnsureWindow(), form->Pages.EnsureWindow()), area)) << page->Name();
   RECT page{};
-  GetClientRect(form->First.Handle(), &page);
-  EXPECT_TRUE(SameRect(BoundsIn(form->Client.Handle(), form->First.Handle()), page));
+  GetClientRect(form->First.EnsureWindow(), &page);
+  EXPECT_TRUE(SameRect(BoundsIn(form->Client.EnsureWindow(), form->First.EnsureWindow()), page));
 
   // Moving the control moves its pages along.
   form->Pages.SetBounds(0, 0, 300, 150);
   const RECT smaller = form->Pages.DisplayRect();
-  EXPECT_TRUE(SameRect(BoundsIn(form->Second.Handle(), form->Pages.Handle()), smaller));
-  GetClientRect(form->First.Handle(), &page);
-  EXPECT_TRUE(SameRect(BoundsIn(form->Client.Handle(), form->First.Handle()), page));
+  EXPECT_TRUE(SameRect(BoundsIn(form->Second.EnsureWindow(), form->Pages.EnsureWindow()), smaller));
+  GetClientRect(form->First.EnsureWindow(), &page);
+  EXPECT_TRUE(SameRect(BoundsIn(form->Client.EnsureWindow(), form->First.EnsureWindow()), page));
 }
 
 TEST_F(PageControl, AClickOnATabShowsItsPage) {
   RECT tab{};
-  ASSERT_TRUE(TabCtrl_GetItemRect(form->Pages.Handle(), 1, &tab));
+  ASSERT_TRUE(TabCtrl_GetItemRect(form->Pages.EnsureWindow(), 1, &tab));
   const LPARAM at = MAKELPARAM((tab.left + tab.right) / 2, (tab.top + tab.bottom) / 2);
-  SendMessageW(form->Pages.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, at);
-  SendMessageW(form->Pages.Handle(), WM_LBUTTONUP, 0, at);
+  SendMessageW(form->Pages.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, at);
+  SendMessageW(form->Pages.EnsureWindow(), WM_LBUTTONUP, 0, at);
 
   EXPECT_EQ(form->Pages.ActivePage(), &form->Second);
   EXPECT_EQ(form->Pages.ActivePageIndex(), 1);
-  EXPECT_TRUE(IsWindowVisible(form->Second.Handle()));
-  EXPECT_FALSE(IsWindowVisible(form->First.Handle()));
+  EXPECT_TRUE(IsWindowVisible(form->Second.EnsureWindow()));
+  EXPECT_FALSE(IsWindowVisible(form->First.EnsureWindow()));
   EXPECT_EQ(form->Changes, 1);
 }
 
 TEST_F(PageControl, TheProgramChoosesAPageWithoutAChangeEvent) {
-  EXPECT_TRUE(form->Pages.SetActivePage(form->Second));
-  EXPECT_EQ(TabCtrl_GetCurSel(form->Pages.Handle()), 1);
-  EXPECT_TRUE(IsWindowVisible(form->Second.Handle()));
-  EXPECT_FALSE(IsWindowVisible(form->First.Handle()));
+  form->Pages.SetActivePage(form->Second);
+  EXPECT_EQ(TabCtrl_GetCurSel(form->Pages.EnsureWindow()), 1);
+  EXPECT_TRUE(IsWindowVisible(form->Second.EnsureWindow()));
+  EXPECT_FALSE(IsWindowVisible(form->First.EnsureWindow()));
   EXPECT_EQ(form->Changes, 0);
 
   // Hidden and shown again, the form keeps the page.
   form->Hide();
   form->Show();
   EXPECT_EQ(form->Pages.ActivePage(), &form->Second);
-  EXPECT_TRUE(IsWindowVisible(form->Second.Handle()));
+  EXPECT_TRUE(IsWindowVisible(form->Second.EnsureWindow()));
 
   TPagesForm other;
-  EXPECT_FALSE(form->Pages.SetActivePage(other.First));
+  form->Pages.SetActivePage(other.First); // not one of its pages: nothing changes
   EXPECT_EQ(form->Pages.ActivePage(), &form->Second);
 }
 
@@ -155,14 +155,14 @@ TEST_F(PageControl, ACaptionChangeRenamesTheTab) {
 
 TEST_F(PageControl, TabReachesTheControlsOfTheShownPageOnly) {
   // The row of tabs is a container to the keyboard: Tab goes on into the page.
-  std::vector<HWND> cycle = TabCycle(*form, form->Ok.Handle());
-  EXPECT_TRUE(Contains(cycle, form->Client.Handle()));
-  EXPECT_FALSE(Contains(cycle, form->Field.Handle()));
+  std::vector<HWND> cycle = TabCycle(*form, form->Ok.EnsureWindow());
+  EXPECT_TRUE(Contains(cycle, form->Client.EnsureWindow()));
+  EXPECT_FALSE(Contains(cycle, form->Field.EnsureWindow()));
 
   form->Pages.SetActivePage(form->Second);
-  cycle = TabCycle(*form, form->Ok.Handle());
-  EXPECT_TRUE(Contains(cycle, form->Field.Handle()));
-  EXPECT_FALSE(Contains(cycle, form->Client.Handle()));
+  cycle = TabCycle(*form, form->Ok.EnsureWindow());
+  EXPECT_TRUE(Contains(cycle, form->Field.EnsureWindow()));
+  EXPECT_FALSE(Contains(cycle, form->Client.EnsureWindow()));
 }
 
 } // namespace

@@ -49,10 +49,10 @@ protected:
     return stored;
   }
   void Select(int line) { dialog_->ListBox1.SetItemIndex(line); }
-  void Up() { ClickAt(dialog_->SBUp.Handle()); }
-  void Down() { ClickAt(dialog_->SBDown.Handle()); }
-  void Ok() { PostKey(dialog_->ListBox1.Handle(), VK_RETURN); }
-  void Cancel() { PostKey(dialog_->ListBox1.Handle(), VK_ESCAPE); }
+  void Up() { ClickAt(dialog_->SBUp.EnsureWindow()); }
+  void Down() { ClickAt(dialog_->SBDown.EnsureWindow()); }
+  void Ok() { PostKey(dialog_->ListBox1.EnsureWindow(), VK_RETURN); }
+  void Cancel() { PostKey(dialog_->ListBox1.EnsureWindow(), VK_ESCAPE); }
 };
 
 TEST_F(TabOrderDialog, FormAsDesigned) {
@@ -82,12 +82,12 @@ TEST_F(TabOrderDialog, FormAsDesigned) {
 
   std::vector<HWND> cycle;
   Open([&] {
-    cycle = TabCycle(d, d.OKBtn.Handle());
+    cycle = TabCycle(d, d.OKBtn.EnsureWindow());
     Cancel();
   });
   // OK, Cancel, the list; the arrows take no focus.
   EXPECT_EQ(cycle,
-            (std::vector<HWND>{d.OKBtn.Handle(), d.CancelBtn.Handle(), d.ListBox1.Handle()}));
+            (std::vector<HWND>{d.OKBtn.EnsureWindow(), d.CancelBtn.EnsureWindow(), d.ListBox1.EnsureWindow()}));
 }
 
 TEST_F(TabOrderDialog, ListsTheDesignOrderAndArrowsNeedASelection) {
@@ -164,11 +164,11 @@ TEST_F(TabOrderDialog, ExitButtonMovedToTheTopAndConfirmed) {
 
   // The keyboard follows: Tab from the Exit button visits the visible buttons
   // 1 to 23 in order and comes back.
-  std::vector<HWND> keyboard = {launcher_->EntryButton(24).Handle()};
+  std::vector<HWND> keyboard = {launcher_->EntryButton(24).EnsureWindow()};
   for (int n = 1; n <= 23; ++n)
-    if (n != 5) keyboard.push_back(launcher_->EntryButton(n).Handle());
-  EXPECT_EQ(TabCycle(*launcher_, launcher_->EntryButton(24).Handle()), keyboard);
-  EXPECT_EQ(GetNextDlgTabItem(launcher_->Handle(), nullptr, FALSE), keyboard.front());
+    if (n != 5) keyboard.push_back(launcher_->EntryButton(n).EnsureWindow());
+  EXPECT_EQ(TabCycle(*launcher_, launcher_->EntryButton(24).EnsureWindow()), keyboard);
+  EXPECT_EQ(GetNextDlgTabItem(launcher_->EnsureWindow(), nullptr, FALSE), keyboard.front());
 
   // The menu file keeps the positions, and the next start restores the order.
   const TMenuModel saved = CloseAndReadBack();
@@ -196,7 +196,7 @@ TEST_F(TabOrderDialog, CancelAfterMovesChangesNothing) {
       if (byKey)
         Cancel();
       else
-        ClickAt(dialog_->CancelBtn.Handle());
+        ClickAt(dialog_->CancelBtn.EnsureWindow());
     });
     EXPECT_EQ(TabPositions(), positions);
     EXPECT_EQ(Stored(), stored);
@@ -212,7 +212,7 @@ TEST_F(TabOrderDialog, OkWithoutMovesStoresTheActualPositions) {
   ASSERT_EQ(TabPositions(), expected);
   EXPECT_EQ(Stored()[0], -1);
 
-  Open([&] { ClickAt(dialog_->OKBtn.Handle()); });
+  Open([&] { ClickAt(dialog_->OKBtn.EnsureWindow()); });
   EXPECT_EQ(Stored(), expected);
   EXPECT_EQ(TabPositions(), expected);
   const TMenuModel saved = CloseAndReadBack();
@@ -236,10 +236,10 @@ TEST_F(TabOrderDialog, ButtonsSharingACaptionAllStoreItsLastLine) {
   // The live order: 1, 2, 4, 5, 6, 3, 7, then 8 to 23 and the Exit button.
   std::vector<HWND> expected;
   for (int n : {1, 2, 4, 5, 6, 3, 7})
-    expected.push_back(launcher_->EntryButton(n).Handle());
+    expected.push_back(launcher_->EntryButton(n).EnsureWindow());
   for (int n = 8; n <= 24; ++n)
-    expected.push_back(launcher_->EntryButton(n).Handle());
-  EXPECT_EQ(TabCycle(*launcher_, launcher_->EntryButton(1).Handle()), expected);
+    expected.push_back(launcher_->EntryButton(n).EnsureWindow());
+  EXPECT_EQ(TabCycle(*launcher_, launcher_->EntryButton(1).EnsureWindow()), expected);
 }
 
 } // namespace

@@ -53,15 +53,15 @@ TEST_F(ApplicationTest, AnExceptionFromAHandlerEndsInTheStandardErrorBox) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return true;
   });
-  SendMessageW(form.Button1.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(form.Button1.EnsureWindow(), BM_CLICK, 0, 0);
   ASSERT_TRUE(answer.Finished()) << "no error box appeared";
   EXPECT_EQ(text, L"\u30C6\u30B9\u30C8 failed.");
   EXPECT_EQ(caption, L"Tavrelix");
   EXPECT_TRUE(oneOkButton) << "one OK button only";
 
-  SendMessageW(form.Button2.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(form.Button2.EnsureWindow(), BM_CLICK, 0, 0);
   EXPECT_EQ(secondClicks, 1);
-  EXPECT_TRUE(IsWindow(form.Handle()));
+  EXPECT_TRUE(IsWindow(form.EnsureWindow()));
 }
 
 TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
@@ -79,7 +79,7 @@ TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return true;
   });
-  SendMessageW(form.Handle(), WM_CLOSE, 0, 0);
+  SendMessageW(form.EnsureWindow(), WM_CLOSE, 0, 0);
   EXPECT_TRUE(answer.Finished());
   EXPECT_EQ(attempts, 1);
   EXPECT_TRUE(form.Visible());
@@ -128,7 +128,7 @@ TEST_F(ApplicationTest, CreationHandlerErrorsAreReportedAndTheFormStillExists) {
   TFailingForm form;
   EXPECT_TRUE(form.ran);
   EXPECT_EQ(text, L"I/O error 3.");
-  EXPECT_TRUE(IsWindow(form.Handle()));
+  EXPECT_TRUE(IsWindow(form.EnsureWindow()));
 }
 
 } // namespace

@@ -21,9 +21,9 @@ struct TRowForm : TForm {
           {Buttons[static_cast<size_t>(i)], names[i], names[i], 0, 24 * i, 129, 25, 1001 + i});
     CreateControls(rows);
   }
-  int IndexOf(HWND window) const {
+  int IndexOf(HWND window) {
     for (int i = 0; i < kButtons; ++i)
-      if (Buttons[static_cast<size_t>(i)].Handle() == window) return i;
+      if (Buttons[static_cast<size_t>(i)].EnsureWindow() == window) return i;
     return -1;
   }
   // The order of the buttons by their TabOrder.
@@ -36,13 +36,13 @@ struct TRowForm : TForm {
     return order;
   }
   // The order the dialog manager's Tab visits, from the first stop.
-  std::vector<int> ByKeyboard() const {
+  std::vector<int> ByKeyboard() {
     std::vector<int> order;
-    const HWND first = GetNextDlgTabItem(Handle(), nullptr, FALSE);
+    const HWND first = GetNextDlgTabItem(EnsureWindow(), nullptr, FALSE);
     HWND current = first;
     for (int i = 0; i < kButtons && current; ++i) {
       order.push_back(IndexOf(current));
-      current = GetNextDlgTabItem(Handle(), current, FALSE);
+      current = GetNextDlgTabItem(EnsureWindow(), current, FALSE);
       if (current == first) break;
     }
     return order;
@@ -80,7 +80,7 @@ TEST_F(ButtonTest, TabOrderAssignmentRemovesAndInsertsAndTheKeyboardFollows) {
   for (const TCase& c : cases) {
     TRowForm form;
     for (const TAssign& a : c.assignments)
-      ASSERT_TRUE(form.Buttons[static_cast<size_t>(a.button)].SetTabOrder(a.order));
+      form.Buttons[static_cast<size_t>(a.button)].SetTabOrder(a.order);
     EXPECT_EQ(form.ByTabOrder(), c.expected) << c.what;
     EXPECT_EQ(form.ByKeyboard(), c.expected) << c.what;
   }
@@ -89,13 +89,13 @@ TEST_F(ButtonTest, TabOrderAssignmentRemovesAndInsertsAndTheKeyboardFollows) {
 TEST_F(ButtonTest, TabOrderIsKeptBeforeTheWindowsAndTheyAreStackedInIt) {
   TRowForm form;
   // Two windows made as the idle loop makes them, the others not yet.
-  form.MakeNextControlWindow();
-  form.MakeNextControlWindow();
-  ASSERT_TRUE(form.Buttons[1].HandleAllocated());
-  ASSERT_FALSE(form.Buttons[2].HandleAllocated());
-  ASSERT_TRUE(form.Buttons[4].SetTabOrder(0));
-  ASSERT_TRUE(form.Buttons[1].SetTabOrder(5));
-  EXPECT_FALSE(form.Buttons[4].HandleAllocated()) << "a tab order makes no window";
+  form.MakeNextWindow();
+  form.MakeNextWindow();
+  ASSERT_TRUE(form.Buttons[1].Window());
+  ASSERT_FALSE(form.Buttons[2].Window());
+  form.Buttons[4].SetTabOrder(0);
+  form.Buttons[1].SetTabOrder(5);
+  EXPECT_FALSE(form.Buttons[4].Window()) << "a tab order makes no window";
   EXPECT_EQ(form.ByTabOrder(), (std::vector<int>{4, 0, 2, 3, 5, 1}));
   EXPECT_EQ(form.ByKeyboard(), (std::vector<int>{4, 0, 2, 3, 5, 1}));
 }
@@ -139,40 +139,40 @@ TEST_F(ButtonTest, ClicksRunOnClickAndKeepTheTag) {
   form.Show();
   std::vector<int> tags;
   for (TButton& button : form.Buttons) {
-    button.SetTag(form.IndexOf(button.Handle()) + 1);
+    button.SetTag(form.IndexOf(button.EnsureWindow()) + 1);
     button.OnClick = [&tags, &button] { tags.push_back(button.Tag()); };
   }
-  SendMessageW(form.Buttons[2].Handle(), BM_CLICK, 0, 0);
+  SendMessageW(form.Buttons[2].EnsureWindow(), BM_CLICK, 0, 0);
   form.Buttons[4].Click();
   EXPECT_EQ(tags, (std::vector<int>{3, 5}));
 }
 
 TEST_F(ButtonTest, AccessKeysAndSpaceAndEnterPressTheButton) {
   TRowForm form;
-  ASSERT_TRUE(form.Buttons[3].SetCaption("終了(&X)"));
+  form.Buttons[3].SetCaption("終了(&X)");
   form.Show();
   int clicks = 0;
   form.Buttons[3].OnClick = [&clicks] { ++clicks; };
   form.Buttons[0].SetFocus();
-  PostMessageW(form.Buttons[0].Handle(), WM_CHAR, 'x', 0);
+  PostMessageW(form.Buttons[0].EnsureWindow(), WM_CHAR, 'x', 0);
   PumpMessages();
   EXPECT_EQ(clicks, 1) << "access key";
 
   form.Buttons[3].SetFocus();
-  PostMessageW(form.Buttons[3].Handle(), WM_KEYDOWN, VK_RETURN, 0);
+  PostMessageW(form.Buttons[3].EnsureWindow(), WM_KEYDOWN, VK_RETURN, 0);
   PumpMessages();
   EXPECT_EQ(clicks, 2) << "Enter on the focused button";
 
-  PostMessageW(form.Buttons[3].Handle(), WM_KEYDOWN, VK_SPACE, 0);
-  PostMessageW(form.Buttons[3].Handle(), WM_KEYUP, VK_SPACE, 0xC0000001);
+  PostMessageW(form.Buttons[3].EnsureWindow(), WM_KEYDOWN, VK_SPACE, 0);
+  PostMessageW(form.Buttons[3].EnsureWindow(), WM_KEYUP, VK_SPACE, 0xC0000001);
   PumpMessages();
   EXPECT_EQ(clicks, 3) << "Space on the focused button";
 }
 
 // A tool names its control's window: asking for the window makes the tool of
 // a hint given before.
-std::wstring ToolTipText(const TForm& form, const TControl& control) {
-  const HWND owner = form.Handle(), child = control.Handle();
+std::wstring ToolTipText(TForm& form, TControl& control) {
+  const HWND owner = form.EnsureWindow(), child = control.EnsureWindow();
   const HWND tips = FindWindowExW(nullptr, nullptr, TOOLTIPS_CLASSW, nullptr);
   HWND found = nullptr;
   for (HWND window = tips; window;
@@ -195,7 +195,7 @@ TEST_F(ButtonTest, EachButtonsHintIsItsToolTipAndAnEmptyHintShowsNone) {
   TRowForm form;
   form.Buttons[0].SetHint("表示する");
   form.Buttons[1].SetHint("Readme");
-  EXPECT_FALSE(form.Buttons[0].HandleAllocated()) << "a hint makes no window";
+  EXPECT_FALSE(form.Buttons[0].Window()) << "a hint makes no window";
   EXPECT_EQ(ToolTipText(form, form.Buttons[0]), L"\u8868\u793A\u3059\u308B");
   EXPECT_EQ(ToolTipText(form, form.Buttons[1]), L"Readme");
   EXPECT_EQ(ToolTipText(form, form.Buttons[2]), L"<no tool>");
@@ -218,7 +218,7 @@ TEST_F(ButtonTest, TheHandCursorShowsOverAButtonThatAsksForIt) {
   const TCase cases[] = {{form.Buttons[0], hand}, {form.Buttons[1], arrow}};
   for (const TCase& c : cases) {
     ::SetCursor(nullptr);
-    SendMessageW(c.button.Handle(), WM_SETCURSOR, reinterpret_cast<WPARAM>(c.button.Handle()),
+    SendMessageW(c.button.EnsureWindow(), WM_SETCURSOR, reinterpret_cast<WPARAM>(c.button.EnsureWindow()),
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), c.expected) << c.button.Name();
   }
@@ -236,9 +236,9 @@ TEST_F(ButtonTest, RowsCarryTheirIdsAndTheFormPicksFreeOnesOtherwise) {
       CreateControls(rows);
     }
   } form;
-  EXPECT_EQ(GetDlgCtrlID(form.A.Handle()), IDOK);
-  EXPECT_EQ(GetDlgCtrlID(form.C.Handle()), 1024);
-  const int free = GetDlgCtrlID(form.B.Handle());
+  EXPECT_EQ(GetDlgCtrlID(form.A.EnsureWindow()), IDOK);
+  EXPECT_EQ(GetDlgCtrlID(form.C.EnsureWindow()), 1024);
+  const int free = GetDlgCtrlID(form.B.EnsureWindow());
   EXPECT_NE(free, IDOK);
   EXPECT_NE(free, IDCANCEL);
   EXPECT_NE(free, 1024);

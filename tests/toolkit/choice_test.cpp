@@ -27,9 +27,9 @@ struct TChoiceForm : TForm {
     RadioGroup1.SetColumns(3);
     RadioGroup1.SetItems({"Normal", "Maximised", "Minimised"});
   }
-  std::vector<HWND> Radios() const {
+  std::vector<HWND> Radios() {
     std::vector<HWND> radios;
-    for (HWND child = GetWindow(RadioGroup1.Handle(), GW_CHILD); child;
+    for (HWND child = GetWindow(RadioGroup1.EnsureWindow(), GW_CHILD); child;
          child = GetWindow(child, GW_HWNDNEXT))
       radios.push_back(child);
     return radios;
@@ -47,9 +47,9 @@ TEST_F(ChoiceTest, ACheckBoxReportsEveryChangeOfStateByUserOrProgram) {
   form.CBShow.OnClick = [&] { seen.push_back(form.CBShow.Checked()); };
   form.CBShow.SetChecked(true);
   form.CBShow.SetChecked(true);
-  SendMessageW(form.CBShow.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(form.CBShow.EnsureWindow(), BM_CLICK, 0, 0);
   form.CBShow.SetChecked(false);
-  SendMessageW(form.CBShow.Handle(), BM_CLICK, 0, 0);
+  SendMessageW(form.CBShow.EnsureWindow(), BM_CLICK, 0, 0);
   EXPECT_EQ(seen, (std::vector<bool>{true, false, true}));
   EXPECT_TRUE(form.CBShow.Checked());
 }
@@ -105,14 +105,14 @@ TEST_F(ChoiceTest, AListSelectionByTheProgramIsSilentAndByKeyboardOrMouseReporte
   EXPECT_EQ(form.ListBox1.Item(2), "終了(&X)");
 
   form.ListBox1.SetFocus();
-  SendMessageW(form.ListBox1.Handle(), WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageW(form.ListBox1.EnsureWindow(), WM_KEYDOWN, VK_DOWN, 0);
   EXPECT_EQ(seen, (std::vector<int>{3}));
 
   RECT line{};
-  SendMessageW(form.ListBox1.Handle(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line));
+  SendMessageW(form.ListBox1.EnsureWindow(), LB_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&line));
   const LPARAM point = MAKELPARAM(line.left + 5, (line.top + line.bottom) / 2);
-  SendMessageW(form.ListBox1.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, point);
-  SendMessageW(form.ListBox1.Handle(), WM_LBUTTONUP, 0, point);
+  SendMessageW(form.ListBox1.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, point);
+  SendMessageW(form.ListBox1.EnsureWindow(), WM_LBUTTONUP, 0, point);
   EXPECT_EQ(seen, (std::vector<int>{3, 0}));
 }
 
@@ -141,16 +141,16 @@ TEST_F(ChoiceTest, ListLinesAndTicksAreKeptUntilTheWindowsAreMade) {
   form.ListBox1.SetItemIndex(2);
   form.ListBox1.Insert(0, "z");
   form.CBShow.SetChecked(true);
-  EXPECT_FALSE(form.ListBox1.HandleAllocated()) << "setting them makes no window";
+  EXPECT_FALSE(form.ListBox1.Window()) << "setting them makes no window";
   EXPECT_EQ(form.ListBox1.Count(), 4);
   EXPECT_EQ(form.ListBox1.Item(0), "z");
   EXPECT_EQ(form.ListBox1.ItemIndex(), 3) << "the selection moves down with its line";
   EXPECT_TRUE(form.CBShow.Checked());
-  const HWND list = form.ListBox1.Handle();
+  const HWND list = form.ListBox1.EnsureWindow();
   ASSERT_NE(list, nullptr);
   EXPECT_EQ(SendMessageW(list, LB_GETCOUNT, 0, 0), 4);
   EXPECT_EQ(SendMessageW(list, LB_GETCURSEL, 0, 0), 3);
-  EXPECT_EQ(SendMessageW(form.CBShow.Handle(), BM_GETCHECK, 0, 0), BST_CHECKED);
+  EXPECT_EQ(SendMessageW(form.CBShow.EnsureWindow(), BM_GETCHECK, 0, 0), BST_CHECKED);
   EXPECT_EQ(form.ListBox1.Item(3), "c");
 }
 
@@ -169,7 +169,7 @@ TEST_F(ChoiceTest, GroupsShowTheFormsColourInside) {
 
 TEST_F(ChoiceTest, ControlsInAGroupBoxAreItsChildrenAndTabReachesThem) {
   TChoiceForm form;
-  EXPECT_EQ(GetParent(form.Edit1.Handle()), form.GroupBox1.Handle());
+  EXPECT_EQ(GetParent(form.Edit1.EnsureWindow()), form.GroupBox1.EnsureWindow());
   EXPECT_EQ(form.Edit1.Left(), 72);
   EXPECT_EQ(form.Edit1.Top(), 16);
   EXPECT_EQ(form.Label1.TabOrder(), -1) << "labels are outside the tab list";
@@ -177,10 +177,10 @@ TEST_F(ChoiceTest, ControlsInAGroupBoxAreItsChildrenAndTabReachesThem) {
   EXPECT_EQ(form.CBShow.TabOrder(), 1);
   form.Show();
   form.Edit1.SetFocus();
-  EXPECT_EQ(GetNextDlgTabItem(form.Handle(), form.Edit1.Handle(), FALSE), form.CBShow.Handle());
+  EXPECT_EQ(GetNextDlgTabItem(form.EnsureWindow(), form.Edit1.EnsureWindow(), FALSE), form.CBShow.EnsureWindow());
   int changes = 0;
   form.Edit1.OnChange = [&changes] { ++changes; };
-  PostMessageW(form.Edit1.Handle(), WM_CHAR, 'x', 0);
+  PostMessageW(form.Edit1.EnsureWindow(), WM_CHAR, 'x', 0);
   PumpMessages();
   EXPECT_EQ(changes, 1) << "a group box passes its children's notifications on";
 }

@@ -30,14 +30,14 @@ protected:
 TEST_F(EditTest, ReadOnlyIsKeptUntilTheWindowIsMadeAndThenApplied) {
   TFieldForm form;
   EXPECT_FALSE(form.Edit1.ReadOnly());
-  EXPECT_TRUE(form.Edit1.SetReadOnly(true));
+  form.Edit1.SetReadOnly(true);
   EXPECT_TRUE(form.Edit1.ReadOnly());
-  EXPECT_FALSE(form.Edit1.HandleAllocated()) << "setting it makes no window";
-  EXPECT_TRUE(GetWindowLongW(form.Edit1.Handle(), GWL_STYLE) & ES_READONLY);
-  EXPECT_FALSE(GetWindowLongW(form.Edit2.Handle(), GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(form.Edit1.Window()) << "setting it makes no window";
+  EXPECT_TRUE(GetWindowLongW(form.Edit1.EnsureWindow(), GWL_STYLE) & ES_READONLY);
+  EXPECT_FALSE(GetWindowLongW(form.Edit2.EnsureWindow(), GWL_STYLE) & ES_READONLY);
   // Once made, the window itself changes.
-  EXPECT_TRUE(form.Edit1.SetReadOnly(false));
-  EXPECT_FALSE(GetWindowLongW(form.Edit1.Handle(), GWL_STYLE) & ES_READONLY);
+  form.Edit1.SetReadOnly(false);
+  EXPECT_FALSE(GetWindowLongW(form.Edit1.EnsureWindow(), GWL_STYLE) & ES_READONLY);
   EXPECT_FALSE(form.Edit1.ReadOnly());
 }
 
@@ -48,8 +48,8 @@ TEST_F(EditTest, OnChangeReportsEveryChangeAndNothingForTheSameText) {
   form.Edit1.SetText("終了");
   form.Edit1.SetText("終了");
   form.Edit1.SetText("");
-  PostMessageW(form.Edit1.Handle(), WM_CHAR, 'a', 0);
-  PostMessageW(form.Edit1.Handle(), WM_CHAR, 'b', 0);
+  PostMessageW(form.Edit1.EnsureWindow(), WM_CHAR, 'a', 0);
+  PostMessageW(form.Edit1.EnsureWindow(), WM_CHAR, 'b', 0);
   PumpMessages();
   EXPECT_EQ(seen, (std::vector<std::string>{"終了", "", "a", "ab"}));
 }
@@ -63,8 +63,8 @@ TEST_F(EditTest, AChangeHandlerMaySetItsOwnField) {
     if (form.Edit1.Text().empty()) form.Edit1.SetText("7");
     seen.push_back(form.Edit1.Text());
   };
-  SendMessageW(form.Edit1.Handle(), EM_SETSEL, 0, -1);
-  SendMessageW(form.Edit1.Handle(), WM_CHAR, VK_BACK, 0);
+  SendMessageW(form.Edit1.EnsureWindow(), EM_SETSEL, 0, -1);
+  SendMessageW(form.Edit1.EnsureWindow(), WM_CHAR, VK_BACK, 0);
   EXPECT_EQ(form.Edit1.Text(), "7");
   ASSERT_FALSE(seen.empty());
   EXPECT_EQ(seen.back(), "7");
@@ -88,8 +88,8 @@ TEST_F(EditTest, StepsMoveByOneWithinTheRangeWithoutWrapping) {
     int changes = 0;
     form.Edit2.OnChange = [&changes] { ++changes; };
     form.Edit2.SetFocus();
-    SendMessageW(form.Edit2.Handle(), WM_KEYDOWN, c.key, 0);
-    SendMessageW(form.Edit2.Handle(), WM_KEYUP, c.key, 0xC0000001);
+    SendMessageW(form.Edit2.EnsureWindow(), WM_KEYDOWN, c.key, 0);
+    SendMessageW(form.Edit2.EnsureWindow(), WM_KEYUP, c.key, 0xC0000001);
     EXPECT_EQ(form.Edit2.Text(), c.expected) << c.start;
     EXPECT_EQ(changes, std::string(c.start) != c.expected ? 1 : 0) << c.start;
   }
@@ -100,17 +100,17 @@ TEST_F(EditTest, AClickOnTheArrowsStepsAndWritesTheNumberWithoutGrouping) {
   form.Show();
   form.Edit2.SetText("998");
   RECT arrows{};
-  GetClientRect(form.UpDown2.Handle(), &arrows);
+  GetClientRect(form.UpDown2.EnsureWindow(), &arrows);
   const LPARAM upper = MAKELPARAM(arrows.right / 2, arrows.bottom / 4);
   const LPARAM lower = MAKELPARAM(arrows.right / 2, arrows.bottom * 3 / 4);
   for (int i = 0; i < 3; ++i) {
-    SendMessageW(form.UpDown2.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, upper);
-    SendMessageW(form.UpDown2.Handle(), WM_LBUTTONUP, 0, upper);
+    SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, upper);
+    SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONUP, 0, upper);
   }
   EXPECT_EQ(form.Edit2.Text(), "1001");
   EXPECT_EQ(form.UpDown2.Position(), 1001);
-  SendMessageW(form.UpDown2.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, lower);
-  SendMessageW(form.UpDown2.Handle(), WM_LBUTTONUP, 0, lower);
+  SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, lower);
+  SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONUP, 0, lower);
   EXPECT_EQ(form.Edit2.Text(), "1000");
   form.UpDown2.SetPosition(1024);
   EXPECT_EQ(form.Edit2.Text(), "1024");
@@ -139,7 +139,7 @@ TEST_F(EditTest, AttachingKeepsTheFieldsDesignText) {
     }
   } form;
   EXPECT_EQ(form.Edit4.Text(), "1");
-  SendMessageW(form.Edit4.Handle(), WM_KEYDOWN, VK_UP, 0);
+  SendMessageW(form.Edit4.EnsureWindow(), WM_KEYDOWN, VK_UP, 0);
   EXPECT_EQ(form.Edit4.Text(), "2");
 }
 
@@ -147,15 +147,15 @@ TEST_F(EditTest, ADisabledFieldShowsItsColourAsBackground) {
   TFieldForm form;
   form.Edit1.SetEnabled(false);
   form.Edit1.SetColor(0x000000FF);
-  const HDC dc = GetDC(form.Edit1.Handle());
+  const HDC dc = GetDC(form.Edit1.EnsureWindow());
   const auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(form.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                   reinterpret_cast<LPARAM>(form.Edit1.Handle())));
+      SendMessageW(form.EnsureWindow(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(form.Edit1.EnsureWindow())));
   LOGBRUSH logBrush{};
   GetObjectW(brush, sizeof logBrush, &logBrush);
   EXPECT_EQ(logBrush.lbColor, RGB(255, 0, 0));
   EXPECT_EQ(GetBkColor(dc), RGB(255, 0, 0));
-  ReleaseDC(form.Edit1.Handle(), dc);
+  ReleaseDC(form.Edit1.EnsureWindow(), dc);
   EXPECT_EQ(form.Edit1.Color(), 0x000000FFu);
 }
 

@@ -21,10 +21,10 @@ TEST_F(FormTest, TheDesignGivesTheClientSizeAndClassName) {
   EXPECT_EQ(form.ClientWidth(), 435);
   EXPECT_EQ(form.ClientHeight(), 226);
   wchar_t name[64] = {};
-  GetClassNameW(form.Handle(), name, 64);
+  GetClassNameW(form.EnsureWindow(), name, 64);
   EXPECT_STREQ(name, L"TToolkitTestForm");
-  EXPECT_EQ(GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CAPTION, WS_CAPTION);
-  EXPECT_EQ(GetWindowLongW(form.Handle(), GWL_STYLE) & WS_THICKFRAME, 0) << "not resizable";
+  EXPECT_EQ(GetWindowLongW(form.EnsureWindow(), GWL_STYLE) & WS_CAPTION, WS_CAPTION);
+  EXPECT_EQ(GetWindowLongW(form.EnsureWindow(), GWL_STYLE) & WS_THICKFRAME, 0) << "not resizable";
 }
 
 TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack) {
@@ -37,17 +37,17 @@ TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack
   TTwoButtonForm form;
   form.Show();
   for (const TStep& step : steps) {
-    const SIZE outer = OuterSize(form.Handle());
+    const SIZE outer = OuterSize(form.EnsureWindow());
     const int width = form.ClientWidth();
     const int height = form.ClientHeight();
-    ASSERT_TRUE(form.SetBorderStyle(step.style));
+    form.SetBorderStyle(step.style);
     EXPECT_EQ(form.BorderStyle(), step.style);
-    const SIZE after = OuterSize(form.Handle());
+    const SIZE after = OuterSize(form.EnsureWindow());
     EXPECT_EQ(after.cx, outer.cx) << step.style;
     EXPECT_EQ(after.cy, outer.cy) << step.style;
-    EXPECT_EQ((GetWindowLongW(form.Handle(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION, step.caption);
+    EXPECT_EQ((GetWindowLongW(form.EnsureWindow(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION, step.caption);
     RECT client{};
-    GetClientRect(form.Handle(), &client);
+    GetClientRect(form.EnsureWindow(), &client);
     EXPECT_EQ(step.caption, client.bottom < outer.cy) << "the frame takes its room";
     // The launcher then gives the client area its size back.
     form.SetClientWidth(width);
@@ -59,9 +59,9 @@ TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack
 
 TEST_F(FormTest, SettingTheSameBorderStyleChangesNothing) {
   TTwoButtonForm form;
-  const SIZE outer = OuterSize(form.Handle());
-  ASSERT_TRUE(form.SetBorderStyle(bsSingle));
-  EXPECT_EQ(OuterSize(form.Handle()).cx, outer.cx);
+  const SIZE outer = OuterSize(form.EnsureWindow());
+  form.SetBorderStyle(bsSingle);
+  EXPECT_EQ(OuterSize(form.EnsureWindow()).cx, outer.cx);
   EXPECT_EQ(form.ClientWidth(), 435);
   EXPECT_EQ(form.ClientHeight(), 226);
 }
@@ -80,14 +80,14 @@ TEST_F(FormTest, AFramedFormTakesTheClientSizeTheProgramSets) {
   for (const TSizeCase& c : kSizesBeyondTheTrackingLimits) {
     SCOPED_TRACE(testing::Message() << c.style << ": " << c.width << " x " << c.height);
     TTwoButtonForm form;
-    ASSERT_TRUE(form.SetBorderStyle(c.style));
+    form.SetBorderStyle(c.style);
     form.Show();
-    ASSERT_TRUE(form.SetClientWidth(c.width));
-    ASSERT_TRUE(form.SetClientHeight(c.height));
+    form.SetClientWidth(c.width);
+    form.SetClientHeight(c.height);
     EXPECT_EQ(form.ClientWidth(), c.width);
     EXPECT_EQ(form.ClientHeight(), c.height);
     RECT client{};
-    GetClientRect(form.Handle(), &client);
+    GetClientRect(form.EnsureWindow(), &client);
     EXPECT_EQ(client.right, c.width);
     EXPECT_EQ(client.bottom, c.height);
   }
@@ -117,17 +117,17 @@ TEST_F(FormTest, ASmallOrLargeClientSizeSurvivesABorderStyleChange) {
       SCOPED_TRACE(testing::Message()
                    << from << " -> " << c.style << ": " << c.width << " x " << c.height);
       TTwoButtonForm form;
-      ASSERT_TRUE(form.SetBorderStyle(from));
+      form.SetBorderStyle(from);
       form.Show();
-      ASSERT_TRUE(form.SetClientWidth(c.width));
-      ASSERT_TRUE(form.SetClientHeight(c.height));
-      ASSERT_TRUE(form.SetBorderStyle(c.style));
+      form.SetClientWidth(c.width);
+      form.SetClientHeight(c.height);
+      form.SetBorderStyle(c.style);
       form.SetClientWidth(c.width);
       form.SetClientHeight(c.height);
       EXPECT_EQ(form.ClientWidth(), c.width);
       EXPECT_EQ(form.ClientHeight(), c.height);
       // And back to where it started.
-      ASSERT_TRUE(form.SetBorderStyle(from));
+      form.SetBorderStyle(from);
       form.SetClientWidth(c.width);
       form.SetClientHeight(c.height);
       EXPECT_EQ(form.ClientWidth(), c.width);
@@ -145,7 +145,7 @@ public:
     bitmap_ = CreateCompatibleBitmap(screen, form.ClientWidth(), form.ClientHeight());
     ReleaseDC(nullptr, screen);
     old_ = SelectObject(dc_, bitmap_);
-    SendMessageW(form.Handle(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+    SendMessageW(form.EnsureWindow(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
   }
   TPaintedForm(const TPaintedForm&) = delete;
   TPaintedForm& operator=(const TPaintedForm&) = delete;
@@ -228,8 +228,8 @@ LOGFONTW FontOf(HWND window) {
 
 TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
   TTwoButtonForm form;
-  EXPECT_EQ(FontOf(form.Button1.Handle()).lfHeight, -13);
-  EXPECT_EQ(FontOf(form.Button1.Handle()).lfCharSet, SHIFTJIS_CHARSET);
+  EXPECT_EQ(FontOf(form.Button1.EnsureWindow()).lfHeight, -13);
+  EXPECT_EQ(FontOf(form.Button1.EnsureWindow()).lfCharSet, SHIFTJIS_CHARSET);
 
   TFont chosen;
   chosen.SetName("Arial");
@@ -238,7 +238,7 @@ TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
   chosen.SetBold(true);
   form.Font().Assign(chosen);
   for (TButton* button : {&form.Button1, &form.Button2}) {
-    const LOGFONTW logFont = FontOf(button->Handle());
+    const LOGFONTW logFont = FontOf(button->EnsureWindow());
     EXPECT_STREQ(logFont.lfFaceName, L"Arial");
     EXPECT_EQ(logFont.lfHeight, -20);
     EXPECT_EQ(logFont.lfCharSet, ANSI_CHARSET);
@@ -246,7 +246,7 @@ TEST_F(FormTest, TheFormsFontReachesTheButtonsAtOnce) {
     EXPECT_TRUE(button->ParentFont());
   }
   form.Font().SetSize(9);
-  EXPECT_EQ(FontOf(form.Button2.Handle()).lfHeight, -12);
+  EXPECT_EQ(FontOf(form.Button2.EnsureWindow()).lfHeight, -12);
 }
 
 TEST_F(FormTest, TheWindowIconFollowsTheFormsIconAndFallsBackToTheApplications) {
@@ -254,7 +254,7 @@ TEST_F(FormTest, TheWindowIconFollowsTheFormsIconAndFallsBackToTheApplications) 
   WriteIconFile(folder.Path() / L"blue.ico", RGB(0, 0, 255));
   TTwoButtonForm form;
   const auto shown = [&form] {
-    return reinterpret_cast<HICON>(SendMessageW(form.Handle(), WM_GETICON, ICON_BIG, 0));
+    return reinterpret_cast<HICON>(SendMessageW(form.EnsureWindow(), WM_GETICON, ICON_BIG, 0));
   };
   EXPECT_EQ(shown(), Application.Icon().Handle());
   form.Icon().LoadFromFile(folder.Path() / L"blue.ico");
@@ -268,7 +268,7 @@ TEST_F(FormTest, ScreenCentreAtTheFirstShowing) {
   TTwoButtonForm form;
   form.Show();
   RECT outer{};
-  GetWindowRect(form.Handle(), &outer);
+  GetWindowRect(form.EnsureWindow(), &outer);
   EXPECT_NEAR((outer.left + outer.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 1);
   EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
 }
@@ -291,14 +291,14 @@ namespace {
 
 TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
   TTwoButtonForm form;
-  EXPECT_FALSE(form.Button1.HandleAllocated());
-  EXPECT_FALSE(form.Button2.HandleAllocated());
+  EXPECT_FALSE(form.Button1.Window());
+  EXPECT_FALSE(form.Button2.Window());
   // Set and read back on the objects alone.
-  EXPECT_TRUE(form.Button1.SetCaption("Later"));
-  EXPECT_TRUE(form.Button1.SetBounds(5, 6, 70, 20));
-  EXPECT_TRUE(form.Button1.SetEnabled(false));
-  EXPECT_TRUE(form.Button2.SetVisible(false));
-  EXPECT_TRUE(form.Button2.SetTabStop(false));
+  form.Button1.SetCaption("Later");
+  form.Button1.SetBounds(5, 6, 70, 20);
+  form.Button1.SetEnabled(false);
+  form.Button2.SetVisible(false);
+  form.Button2.SetTabStop(false);
   EXPECT_EQ(form.Button1.Caption(), "Later");
   EXPECT_EQ(form.Button1.Left(), 5);
   EXPECT_EQ(form.Button1.Top(), 6);
@@ -309,21 +309,21 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
   EXPECT_TRUE(form.Button1.TabStop());
   EXPECT_FALSE(form.Button2.Visible());
   EXPECT_FALSE(form.Button2.TabStop());
-  EXPECT_FALSE(form.Button1.HandleAllocated());
+  EXPECT_FALSE(form.Button1.Window());
 
   // Asking for one handle makes all the form's control windows, in row order.
-  const HWND second = form.Button2.Handle();
+  const HWND second = form.Button2.EnsureWindow();
   ASSERT_NE(second, nullptr);
-  ASSERT_TRUE(form.Button1.HandleAllocated());
-  const HWND first = form.Button1.Handle();
-  EXPECT_EQ(GetWindow(form.Handle(), GW_CHILD), first);
+  ASSERT_TRUE(form.Button1.Window());
+  const HWND first = form.Button1.EnsureWindow();
+  EXPECT_EQ(GetWindow(form.EnsureWindow(), GW_CHILD), first);
   EXPECT_EQ(GetWindow(first, GW_HWNDNEXT), second);
   wchar_t text[16] = {};
   GetWindowTextW(first, text, 16);
   EXPECT_STREQ(text, L"Later");
   RECT rect{};
   GetWindowRect(first, &rect);
-  MapWindowPoints(nullptr, form.Handle(), reinterpret_cast<POINT*>(&rect), 2);
+  MapWindowPoints(nullptr, form.EnsureWindow(), reinterpret_cast<POINT*>(&rect), 2);
   EXPECT_EQ(rect.left, 5);
   EXPECT_EQ(rect.top, 6);
   EXPECT_EQ(rect.right, 75);
@@ -339,10 +339,9 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
 TEST_F(FormTest, AHiddenFormsIconIsGivenToItsWindowWithItsControls) {
   TTwoButtonForm form;
   const auto given = [&form] { return SendMessageW(form.Window(), WM_GETICON, ICON_BIG, 0); };
-  form.MakeWindow();
-  ASSERT_NE(form.Window(), nullptr);
+  ASSERT_NE(form.Window(), nullptr) << "a form without an owner makes its window at once";
   EXPECT_EQ(given(), 0) << "not yet: a hidden form may never be shown";
-  form.Button1.Handle();
+  form.Button1.EnsureWindow();
   EXPECT_EQ(given(), reinterpret_cast<LRESULT>(Application.Icon().Handle()));
 }
 
@@ -350,7 +349,7 @@ TEST_F(FormTest, ShowingAFormMakesItsControlWindowsFirst) {
   TTwoButtonForm form;
   bool madeAtShow = false;
   form.OnShow = [&] {
-    madeAtShow = form.Button1.HandleAllocated() && form.Button2.HandleAllocated();
+    madeAtShow = form.Button1.Window() && form.Button2.Window();
   };
   form.Show();
   EXPECT_TRUE(madeAtShow) << "the show handler sees the windows";
@@ -358,13 +357,13 @@ TEST_F(FormTest, ShowingAFormMakesItsControlWindowsFirst) {
 
 TEST_F(FormTest, TheIdleMessageLoopMakesAHiddenFormsControlWindows) {
   TTwoButtonForm form;
-  ASSERT_FALSE(form.Button1.HandleAllocated());
+  ASSERT_FALSE(form.Button1.Window());
   // The timer's message ends the wait; until it comes the loop is idle.
   const UINT_PTR timer = SetTimer(nullptr, 0, 300, nullptr);
   Application.HandleMessage();
   KillTimer(nullptr, timer);
-  EXPECT_TRUE(form.Button1.HandleAllocated());
-  EXPECT_TRUE(form.Button2.HandleAllocated());
+  EXPECT_TRUE(form.Button1.Window());
+  EXPECT_TRUE(form.Button2.Window());
   EXPECT_FALSE(form.Visible());
 }
 
@@ -383,15 +382,14 @@ int ThreadWindowCount() {
 TEST_F(FormTest, AnOwnedFormsWindowIsMadeWhenFirstAskedFor) {
   TTwoButtonForm main;
   const int before = ThreadWindowCount();
-  TTwoButtonForm dialog;
+  TTwoButtonForm dialog(&main);
   EXPECT_EQ(ThreadWindowCount(), before) << "made before it was needed";
   EXPECT_EQ(dialog.Caption(), main.Caption()) << "the design's caption, held until then";
-  EXPECT_TRUE(dialog.SetCaption("Button settings"));
+  dialog.SetCaption("Button settings");
   EXPECT_EQ(dialog.Caption(), "Button settings");
   EXPECT_EQ(ThreadWindowCount(), before) << "a new caption is held too";
   EXPECT_EQ(dialog.Window(), nullptr) << "asking for the window does not make it";
-  dialog.MakeWindow();
-  const HWND window = dialog.Window();
+  const HWND window = dialog.EnsureWindow();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(ThreadWindowCount(), before + 1);
   EXPECT_EQ(GetWindow(window, GW_OWNER), main.Window());
@@ -403,14 +401,14 @@ TEST_F(FormTest, AnOwnedFormsWindowIsMadeWhenFirstAskedFor) {
 
 TEST_F(FormTest, TheIdleMessageLoopMakesAnOwnedFormsWindow) {
   TTwoButtonForm main;
-  main.Handle();
+  main.EnsureWindow();
   const int before = ThreadWindowCount();
-  TTwoButtonForm dialog;
+  TTwoButtonForm dialog(&main);
   const UINT_PTR timer = SetTimer(nullptr, 0, 300, nullptr);
   Application.HandleMessage();
   KillTimer(nullptr, timer);
   EXPECT_EQ(ThreadWindowCount(), before + 1) << "made without being asked for";
-  EXPECT_TRUE(dialog.Button2.HandleAllocated()) << "and its controls' windows";
+  EXPECT_TRUE(dialog.Button2.Window()) << "and its controls' windows";
   EXPECT_FALSE(dialog.Visible());
 }
 

@@ -51,24 +51,24 @@ void Perform(TDialog& dialog, TAction action) {
   switch (action) {
   case kEnterInEdit:
     dialog.Edit1.SetFocus();
-    PostMessageW(dialog.Edit1.Handle(), WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(dialog.Edit1.EnsureWindow(), WM_KEYDOWN, VK_RETURN, 0);
     break;
   case kEscInEdit:
     dialog.Edit1.SetFocus();
-    PostMessageW(dialog.Edit1.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+    PostMessageW(dialog.Edit1.EnsureWindow(), WM_KEYDOWN, VK_ESCAPE, 0);
     break;
   case kCloseBox:
-    PostMessageW(dialog.Handle(), WM_SYSCOMMAND, SC_CLOSE, 0);
+    PostMessageW(dialog.EnsureWindow(), WM_SYSCOMMAND, SC_CLOSE, 0);
     break;
   case kClickOk:
-    PostMessageW(dialog.BitBtn1.Handle(), BM_CLICK, 0, 0);
+    PostMessageW(dialog.BitBtn1.EnsureWindow(), BM_CLICK, 0, 0);
     break;
   case kClickCancel:
-    PostMessageW(dialog.BitBtn2.Handle(), BM_CLICK, 0, 0);
+    PostMessageW(dialog.BitBtn2.EnsureWindow(), BM_CLICK, 0, 0);
     break;
   case kEnterOnCancel:
     dialog.BitBtn2.SetFocus();
-    PostMessageW(dialog.BitBtn2.Handle(), WM_KEYDOWN, VK_RETURN, 0);
+    PostMessageW(dialog.BitBtn2.EnsureWindow(), WM_KEYDOWN, VK_RETURN, 0);
     break;
   }
 }
@@ -89,17 +89,17 @@ TEST_F(DialogTest, EachWayOfClosingGivesItsResultAfterOnHide) {
     std::string events;
     dialog.OnShow = [&] { events += "show "; };
     dialog.OnHide = [&] {
-      events += dialog.Modal() && IsWindowVisible(dialog.Handle()) ? "hide " : "late-hide ";
+      events += dialog.Modal() && IsWindowVisible(dialog.EnsureWindow()) ? "hide " : "late-hide ";
     };
     bool ownerDisabled = false;
     const TModalResult result = ShowModalAnd(dialog, [&] {
-      ownerDisabled = !IsWindowEnabled(owner.Handle());
+      ownerDisabled = !IsWindowEnabled(owner.EnsureWindow());
       Perform(dialog, c.action);
     });
     EXPECT_EQ(result, c.expected) << c.action;
     EXPECT_EQ(events, "show hide ") << c.action;
     EXPECT_TRUE(ownerDisabled) << c.action;
-    EXPECT_TRUE(IsWindowEnabled(owner.Handle())) << c.action;
+    EXPECT_TRUE(IsWindowEnabled(owner.EnsureWindow())) << c.action;
     EXPECT_FALSE(dialog.Visible()) << c.action;
     PumpMessages();
   }
@@ -114,8 +114,8 @@ TEST_F(DialogTest, AFailingHideHandlerIsReportedAndTheResultStillComesBack) {
   std::wstring reported;
   TModalScript script([&] {
     if (!pressed) {
-      if (!IsWindowVisible(dialog.Handle())) return false;
-      PostMessageW(dialog.BitBtn1.Handle(), BM_CLICK, 0, 0);
+      if (!IsWindowVisible(dialog.EnsureWindow())) return false;
+      PostMessageW(dialog.BitBtn1.EnsureWindow(), BM_CLICK, 0, 0);
       pressed = true;
       return false;
     }
@@ -138,12 +138,12 @@ TEST_F(DialogTest, AButtonsClickHandlerRunsBeforeTheModalShowingEnds) {
   dialog.Button3.OnClick = [&] { ++chooserRuns; };
   int step = 0;
   TModalScript script([&] {
-    if (!IsWindowVisible(dialog.Handle())) return false;
+    if (!IsWindowVisible(dialog.EnsureWindow())) return false;
     if (step++ == 0) {
-      PostMessageW(dialog.Button3.Handle(), BM_CLICK, 0, 0);
+      PostMessageW(dialog.Button3.EnsureWindow(), BM_CLICK, 0, 0);
       return false;
     }
-    PostMessageW(dialog.BitBtn2.Handle(), BM_CLICK, 0, 0);
+    PostMessageW(dialog.BitBtn2.EnsureWindow(), BM_CLICK, 0, 0);
     return true;
   });
   EXPECT_EQ(dialog.ShowModal(), mrCancel);
@@ -153,7 +153,7 @@ TEST_F(DialogTest, AButtonsClickHandlerRunsBeforeTheModalShowingEnds) {
 TEST_F(DialogTest, OkAndCancelButtonsCarryTheirPictures) {
   TDialog dialog;
   const auto shown = [](TBitBtn& button) {
-    return reinterpret_cast<HBITMAP>(SendMessageW(button.Handle(), BM_GETIMAGE, IMAGE_BITMAP, 0));
+    return reinterpret_cast<HBITMAP>(SendMessageW(button.EnsureWindow(), BM_GETIMAGE, IMAGE_BITMAP, 0));
   };
   for (TBitBtn* button : {&dialog.BitBtn1, &dialog.BitBtn2}) {
     ASSERT_NE(shown(*button), nullptr) << "drawn by the time the window is made";
@@ -191,11 +191,11 @@ TEST_F(DialogTest, EscInAMemoOnAPanelEndsTheDialogAndLeavesThePanel) {
   EXPECT_EQ(ShowModalAnd(box,
                          [&] {
                            box.Memo1.SetFocus();
-                           PostMessageW(box.Memo1.Handle(), WM_KEYDOWN, VK_ESCAPE, 0);
+                           PostMessageW(box.Memo1.EnsureWindow(), WM_KEYDOWN, VK_ESCAPE, 0);
                          }),
             mrCancel);
-  EXPECT_TRUE(IsWindow(box.Panel1.Handle()));
-  EXPECT_TRUE(IsWindow(box.Memo1.Handle()));
+  EXPECT_TRUE(IsWindow(box.Panel1.EnsureWindow()));
+  EXPECT_TRUE(IsWindow(box.Memo1.EnsureWindow()));
 }
 
 TEST_F(DialogTest, OneButtonCanBeBothDefaultAndCancel) {
@@ -210,7 +210,7 @@ TEST_F(DialogTest, OneButtonCanBeBothDefaultAndCancel) {
     }
   } box;
   EXPECT_EQ(
-      ShowModalAnd(box, [&] { PostMessageW(box.OKButton.Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }),
+      ShowModalAnd(box, [&] { PostMessageW(box.OKButton.EnsureWindow(), WM_KEYDOWN, VK_ESCAPE, 0); }),
       mrOk)
       << "Esc presses the cancel button";
 }

@@ -47,7 +47,7 @@ TEST_F(PopupTest, ARightClickOpensTheMenuOnlyWhileAutoPopupIsOn) {
       }
       return true;
     });
-    RightClick(c.onButton ? form.Button1.Handle() : form.Handle());
+    RightClick(c.onButton ? form.Button1.EnsureWindow() : form.EnsureWindow());
     // Without a menu loop the timer fires here.
     for (int i = 0; i < 50 && !looked; ++i) {
       Sleep(10);
@@ -81,7 +81,7 @@ TEST_F(PopupTest, TheChosenItemsClickRunsAfterTheMenuCloses) {
     PostMessageW(menu, WM_KEYDOWN, VK_RETURN, 0);
     return true;
   });
-  RightClick(form.Button1.Handle());
+  RightClick(form.Button1.EnsureWindow());
   EXPECT_EQ(chosen, "exit");
 }
 
@@ -97,7 +97,7 @@ TEST_F(PopupTest, CancellingTheMenuRunsNothing) {
     PostMessageW(menu, WM_KEYDOWN, VK_ESCAPE, 0);
     return true;
   });
-  EXPECT_FALSE(form.PopupMenu1.Popup(form, 200, 200));
+  EXPECT_FALSE(form.PopupMenu1.Popup(form.EnsureWindow(), 200, 200));
   EXPECT_TRUE(cancel.Finished());
   EXPECT_EQ(clicks, 0);
 }

@@ -39,16 +39,16 @@ TEST_F(StaticsTest, ASpeedButtonClicksWithoutTakingTheFocus) {
   int clicks = 0;
   form.SBUp.OnClick = [&clicks] { ++clicks; };
   form.ListBox1.SetFocus();
-  SendMessageW(form.SBUp.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  SendMessageW(form.SBUp.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
+  SendMessageW(form.SBUp.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(form.SBUp.EnsureWindow(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
   EXPECT_EQ(clicks, 1);
   EXPECT_TRUE(form.ListBox1.Focused()) << "the list keeps the focus";
   EXPECT_EQ(form.SBUp.TabOrder(), -1);
 
   // Released outside the button: no click.
-  SendMessageW(form.SBUp.Handle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
-  SendMessageW(form.SBUp.Handle(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 100));
-  SendMessageW(form.SBUp.Handle(), WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
+  SendMessageW(form.SBUp.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
+  SendMessageW(form.SBUp.EnsureWindow(), WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(100, 100));
+  SendMessageW(form.SBUp.EnsureWindow(), WM_LBUTTONUP, 0, MAKELPARAM(100, 100));
   EXPECT_EQ(clicks, 1);
 }
 
@@ -94,8 +94,8 @@ TEST_F(StaticsTest, ARaisedPanelHasALightTopLeftAndADarkBottomRightEdge) {
 
 TEST_F(StaticsTest, TheControlsOnAPanelAreItsChildren) {
   TShowForm form;
-  EXPECT_EQ(GetParent(form.ProgramIcon.Handle()), form.Panel1.Handle());
-  EXPECT_EQ(GetParent(form.Label1.Handle()), form.Panel1.Handle());
+  EXPECT_EQ(GetParent(form.ProgramIcon.EnsureWindow()), form.Panel1.EnsureWindow());
+  EXPECT_EQ(GetParent(form.Label1.EnsureWindow()), form.Panel1.EnsureWindow());
   EXPECT_EQ(form.Bevel1.Top(), 104);
   EXPECT_EQ(form.Bevel1.Height(), 2);
   form.Panel1.SetCaption("");
@@ -108,13 +108,13 @@ TEST_F(StaticsTest, TheMemoShowsATextsLinesReadOnly) {
   form.Memo1.SetText("old");
   // CR LF, LF and CR each end a line; "메뉴" has no place in code page 932.
   form.Memo1.SetText("[Form]\r\nTitle=終了 메뉴\r\nNoEdit=0\nLast\rline");
-  EXPECT_EQ(SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0), 5);
-  EXPECT_EQ(WindowText(form.Memo1.Handle()),
+  EXPECT_EQ(SendMessageW(form.Memo1.EnsureWindow(), EM_GETLINECOUNT, 0, 0), 5);
+  EXPECT_EQ(WindowText(form.Memo1.EnsureWindow()),
             L"[Form]\r\nTitle=\u7D42\u4E86 \uBA54\uB274\r\nNoEdit=0\r\nLast\r\nline");
   wchar_t line[32] = {};
   line[0] = static_cast<wchar_t>(std::size(line));
   const LRESULT length =
-      SendMessageW(form.Memo1.Handle(), EM_GETLINE, 1, reinterpret_cast<LPARAM>(line));
+      SendMessageW(form.Memo1.EnsureWindow(), EM_GETLINE, 1, reinterpret_cast<LPARAM>(line));
   EXPECT_EQ(std::wstring(line, static_cast<size_t>(length)), L"Title=\u7D42\u4E86 \uBA54\uB274");
   EXPECT_EQ(form.Memo1.Text(), "[Form]\r\nTitle=終了 메뉴\r\nNoEdit=0\r\nLast\r\nline");
 
@@ -122,21 +122,21 @@ TEST_F(StaticsTest, TheMemoShowsATextsLinesReadOnly) {
   // last line.
   form.Memo1.SetText("a\r\n\n\rb\r\n");
   EXPECT_EQ(form.Memo1.Text(), "a\r\n\r\n\r\nb\r\n");
-  EXPECT_EQ(SendMessageW(form.Memo1.Handle(), EM_GETLINECOUNT, 0, 0), 5);
+  EXPECT_EQ(SendMessageW(form.Memo1.EnsureWindow(), EM_GETLINECOUNT, 0, 0), 5);
 
   // Read-only by default: typing changes nothing.
   form.Memo1.SetText("kept");
-  SendMessageW(form.Memo1.Handle(), WM_CHAR, L'x', 0);
+  SendMessageW(form.Memo1.EnsureWindow(), WM_CHAR, L'x', 0);
   EXPECT_EQ(form.Memo1.Text(), "kept");
 }
 
 TEST_F(StaticsTest, TheMemosReadOnlySettingIsKeptUntilItsWindowIsMade) {
   for (const bool readOnly : {false, true}) {
     TShowForm form;
-    EXPECT_TRUE(form.Memo1.SetReadOnly(readOnly));
+    form.Memo1.SetReadOnly(readOnly);
     EXPECT_EQ(form.Memo1.ReadOnly(), readOnly);
-    EXPECT_FALSE(form.Memo1.HandleAllocated()) << "setting it makes no window";
-    const bool made = GetWindowLongW(form.Memo1.Handle(), GWL_STYLE) & ES_READONLY;
+    EXPECT_FALSE(form.Memo1.Window()) << "setting it makes no window";
+    const bool made = GetWindowLongW(form.Memo1.EnsureWindow(), GWL_STYLE) & ES_READONLY;
     EXPECT_EQ(made, readOnly);
     EXPECT_EQ(form.Memo1.ReadOnly(), readOnly);
   }
@@ -151,15 +151,15 @@ TEST_F(StaticsTest, TheMemosOwnFontAndColoursStayWhenTheFormsFontChanges) {
   EXPECT_FALSE(form.Memo1.ParentFont());
   form.Font().SetHeight(-20);
   LOGFONTW logFont{};
-  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo1.Handle(), WM_GETFONT, 0, 0)),
+  GetObjectW(reinterpret_cast<HFONT>(SendMessageW(form.Memo1.EnsureWindow(), WM_GETFONT, 0, 0)),
              sizeof logFont, &logFont);
   EXPECT_EQ(logFont.lfHeight, -12);
-  const HDC dc = GetDC(form.Memo1.Handle());
-  SendMessageW(form.Handle(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-               reinterpret_cast<LPARAM>(form.Memo1.Handle()));
+  const HDC dc = GetDC(form.Memo1.EnsureWindow());
+  SendMessageW(form.EnsureWindow(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(form.Memo1.EnsureWindow()));
   EXPECT_EQ(GetTextColor(dc), RGB(0x80, 0x80, 0x80));
   EXPECT_EQ(GetBkColor(dc), GetSysColor(COLOR_BTNFACE));
-  ReleaseDC(form.Memo1.Handle(), dc);
+  ReleaseDC(form.Memo1.EnsureWindow(), dc);
 }
 
 } // namespace

@@ -85,14 +85,14 @@ TEST(Texts, CaptionsReachTheScreenAsUtf16) {
       CreateControls(rows);
     }
   } form;
-  for (TControl* control : {static_cast<TControl*>(&form), static_cast<TControl*>(&form.Button1)}) {
+  for (TWindow* control : {static_cast<TWindow*>(&form), static_cast<TWindow*>(&form.Button1)}) {
     for (const TTextCase& text : kTexts) {
-      ASSERT_TRUE(control->SetCaption(text.Utf8)) << control->Name() << ": " << text.Name;
-      EXPECT_EQ(WindowText(control->Handle()), text.Wide) << control->Name() << ": " << text.Name;
+      control->SetCaption(text.Utf8);
+      EXPECT_EQ(WindowText(control->EnsureWindow()), text.Wide) << control->Name() << ": " << text.Name;
       EXPECT_EQ(control->Caption(), text.Utf8) << control->Name() << ": " << text.Name;
     }
-    ASSERT_TRUE(control->SetCaption("\x8F\x49\x97\xB9"));
-    EXPECT_EQ(WindowText(control->Handle()), L"\uFFFDI\uFFFD\uFFFD") << control->Name();
+    control->SetCaption("\x8F\x49\x97\xB9");
+    EXPECT_EQ(WindowText(control->EnsureWindow()), L"\uFFFDI\uFFFD\uFFFD") << control->Name();
   }
   PumpMessages();
 }

@@ -40,8 +40,8 @@ protected:
   TMenuModel CloseAndReadBack();
 
   TForm1& Launcher() { return *launcher_; }
-  HWND Window() const { return launcher_->Handle(); }
-  HWND ButtonWindow(int n) const { return GetDlgItem(launcher_->Handle(), 1000 + n); }
+  HWND Window() const { return launcher_->EnsureWindow(); }
+  HWND ButtonWindow(int n) const { return GetDlgItem(launcher_->EnsureWindow(), 1000 + n); }
 
   std::unique_ptr<TForm1> launcher_;
 

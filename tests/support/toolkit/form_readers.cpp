@@ -6,8 +6,8 @@
 
 std::vector<HWND> TabCycle(const TForm& form, HWND start) {
   std::vector<HWND> cycle{start};
-  for (HWND next = GetNextDlgTabItem(form.Handle(), start, FALSE); next && next != start;
-       next = GetNextDlgTabItem(form.Handle(), next, FALSE)) {
+  for (HWND next = GetNextDlgTabItem(form.Window(), start, FALSE); next && next != start;
+       next = GetNextDlgTabItem(form.Window(), next, FALSE)) {
     if (std::find(cycle.begin(), cycle.end(), next) != cycle.end()) break;
     cycle.push_back(next);
   }
@@ -20,7 +20,7 @@ std::wstring TabText(const TPageControl& pages, int index) {
   item.mask = TCIF_TEXT;
   item.pszText = text;
   item.cchTextMax = 520;
-  TabCtrl_GetItem(pages.Handle(), index, &item);
+  TabCtrl_GetItem(pages.Window(), index, &item);
   return text;
 }
 

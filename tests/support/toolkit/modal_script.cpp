@@ -146,7 +146,7 @@ TModalResult ShowModalAnd(TForm& form, std::function<void()> action) {
   int ticks = 0;
   TModalScript script;
   script.WhenShown(form, std::move(action)).Then([&] {
-    if (!IsWindowVisible(form.Handle())) return true;
+    if (!IsWindowVisible(form.EnsureWindow())) return true;
     if (++ticks < 50) return false;
     form.SetModalResult(kGaveUp);
     return true;

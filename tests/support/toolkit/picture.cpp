@@ -67,7 +67,7 @@ bool TakeFormPicture(TForm& form, const std::function<void()>& open, std::functi
                  })
       .Then([&ticks] { return ++ticks >= kSettleTicks; })
       .Do([&] {
-        saved = SaveWindowPicture(form.Handle(), file);
+        saved = SaveWindowPicture(form.EnsureWindow(), file);
         form.SetModalResult(mrCancel);
       });
   open();

@@ -20,16 +20,16 @@ void WriteIconFile(const std::filesystem::path& path, COLORREF color) {
 
 TCapture::TCapture(const TControl& control) {
   RECT rect{};
-  GetClientRect(control.Handle(), &rect);
+  GetClientRect(control.Window(), &rect);
   const HDC screen = GetDC(nullptr);
   dc_ = CreateCompatibleDC(screen);
   bitmap_ = CreateCompatibleBitmap(screen, rect.right, rect.bottom);
   ReleaseDC(nullptr, screen);
   old_ = SelectObject(dc_, bitmap_);
-  UpdateWindow(control.Handle());
-  const HDC window = GetDC(control.Handle());
+  UpdateWindow(control.Window());
+  const HDC window = GetDC(control.Window());
   BitBlt(dc_, 0, 0, rect.right, rect.bottom, window, 0, 0, SRCCOPY);
-  ReleaseDC(control.Handle(), window);
+  ReleaseDC(control.Window(), window);
 }
 
 TCapture::~TCapture() {
@@ -54,7 +54,7 @@ COLORREF IconPixel(HICON icon, int x, int y) {
   return pixel;
 }
 
-TTwoButtonForm::TTwoButtonForm() : TForm(kTestDesign) {
+TTwoButtonForm::TTwoButtonForm(const TForm* owner) : TForm(kTestDesign, owner) {
   const TControlRow rows[] = {
       {Button1, "Button1", "1", 0, 0, 129, 25, 1001},
       {Button2, "Button2", "2", 0, 24, 129, 25, 1002},

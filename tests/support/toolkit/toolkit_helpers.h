@@ -58,5 +58,5 @@ inline constexpr TFormDesign kTestDesign{"TToolkitTestForm",
 struct TTwoButtonForm : TForm {
   TButton Button1;
   TButton Button2;
-  TTwoButtonForm();
+  explicit TTwoButtonForm(const TForm* owner = nullptr);
 };
