@@ -148,7 +148,7 @@ void TApplication::ShowErrorMessage(std::string_view message) noexcept {
 
 void TApplication::DestroyOwnedForms() noexcept {
   for (auto form = owned_.rbegin(); form != owned_.rend(); ++form)
-    (*form)->DoDestroy();
+    form->loop->DoDestroy();
   while (!owned_.empty())
     owned_.pop_back();
 }

@@ -19,7 +19,6 @@ std::string ErrorBoxText(std::string_view message);
 // What the application needs of a form to run the program; TForm is one.
 class TLoopForm {
 public:
-  virtual ~TLoopForm() = default;
   // The form's window; null until made.
   virtual HWND LoopWindow() const noexcept = 0;
   // Shown when the loop starts, as the main form.
@@ -30,7 +29,12 @@ public:
   virtual void ProgramIconChanged() = 0;
   // Runs the form's OnDestroy, reporting what it throws.
   virtual void DoDestroy() noexcept = 0;
+
+protected:
+  ~TLoopForm() = default;
 };
+
+
 
 class TApplication {
 public:
@@ -60,7 +64,12 @@ public:
   template <class Form, class... Args> Form& CreateForm(Args&&... args) {
     auto form = std::make_unique<Form>(std::forward<Args>(args)...);
     Form& created = *form;
-    owned_.push_back(std::move(form));
+    // Held without its class, which the application does not know; one small
+    // function per form class destroys it.
+    TOwnedForm owned{{form.get(), [](void* made) noexcept { std::unique_ptr<Form>(static_cast<Form*>(made)); }},
+                     &created.Loop()};
+    form.release();
+    owned_.push_back(std::move(owned));
     return created;
   }
   TLoopForm* MainForm() const noexcept { return mainForm_; }
@@ -102,7 +111,11 @@ private:
 
   std::string title_;
   TIcon icon_;
-  std::vector<std::unique_ptr<TLoopForm>> owned_;
+  struct TOwnedForm {
+    std::unique_ptr<void, void (*)(void*) noexcept> form;
+    TLoopForm* loop;
+  };
+  std::vector<TOwnedForm> owned_;
   // Hands one message to the dialog manager of its form, or translates and
   // dispatches it.
   void Dispatch(MSG& message);

@@ -27,6 +27,8 @@ bool InTabListOf(const TWindow* window) noexcept {
 
 } // namespace
 
+TControl::TControl() = default;
+
 TControl::~TControl() {
   if (host_) host_->ToolTips().Remove(*this);
 }

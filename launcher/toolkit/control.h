@@ -32,7 +32,7 @@ class TControl : public TWindow {
 public:
   ~TControl() override;
 
-  // The form's windows, made through its host.
+  // The form's windows, made by the form.
   HWND EnsureWindow() override;
   // Makes the control a child of `parent` (the form for a top-level row) on
   // `host`'s form; the window follows with the form's. A form's
@@ -93,7 +93,7 @@ public:
   void SetFocus();
 
 protected:
-  TControl() = default;
+  TControl();
 
   struct TCreateParams {
     const wchar_t* className; // a system class, or the toolkit's own (ownClass)

@@ -1,8 +1,9 @@
-// What a control needs of the form it is on. The form is one; the controls
-// know it only through this, so a control never depends on the form class.
+// What a control needs of the form it is on: a window that holds the
+// controls' shared services. The form is one; the controls know it only
+// through this, so a control never depends on the form class.
 #pragma once
 
-#include <windows.h>
+#include "toolkit/window.h"
 
 class TControl;
 class TDialogButtons;
@@ -15,11 +16,8 @@ inline constexpr TModalResult mrCancel = IDCANCEL;
 inline constexpr TModalResult mrYes = IDYES;
 inline constexpr TModalResult mrNo = IDNO;
 
-class TControlHost {
+class TControlHost : public TWindow {
 public:
-  // The form's window and every control's on it, made now where not made;
-  // throws when the system refuses one.
-  virtual HWND EnsureWindow() = 0;
   // A control has joined the form: its window is made at once when the
   // form's exist, else with them.
   virtual void ControlAdded(TControl& control) = 0;
@@ -30,5 +28,5 @@ public:
   virtual void SetModalResult(TModalResult result) noexcept = 0;
 
 protected:
-  ~TControlHost() = default;
+  TControlHost() = default;
 };

@@ -80,7 +80,7 @@ TForm::TForm(const TFormDesign& design, const TForm* owner)
   // A form without an owner makes its window at once, so an owner has one.
   if (owner && !owner->Window()) throw EToolkitError("The owner of " + Name() + " has no window");
 
-  Application.AddForm(*this);
+  Application.AddForm(loop_);
   pending_.style = FrameStyle(borderStyle_, minimizeBox_) | WS_CLIPCHILDREN;
   pending_.exStyle = FrameExStyle(borderStyle_) | WS_EX_CONTROLPARENT;
   if (owner)
@@ -102,7 +102,7 @@ TForm::TForm(const TFormDesign& design, const TForm* owner)
     try {
       MakeOwnWindow();
     } catch (...) {
-      Application.RemoveForm(*this);
+      Application.RemoveForm(loop_);
       throw;
     }
   }
@@ -133,7 +133,7 @@ void TForm::MakeOwnWindow() {
 }
 
 TForm::~TForm() {
-  Application.RemoveForm(*this);
+  Application.RemoveForm(loop_);
 }
 
 void TForm::CreateControls(std::span<const TControlRow> rows) {
@@ -185,8 +185,8 @@ bool TForm::MakeNextWindow() {
   return false;
 }
 
-void TForm::ProgramIconChanged() {
-  if (icon_.Empty()) ShowIcon();
+void TForm::TLoop::ProgramIconChanged() {
+  if (form_.icon_.Empty()) form_.ShowIcon();
 }
 
 void TForm::FontChanged() {
@@ -405,7 +405,7 @@ void TForm::Close() {
     if (modalResult_ == mrNone) modalResult_ = mrCancel;
     return;
   }
-  if (this == Application.MainForm()) {
+  if (Application.MainForm() == &loop_) {
     Application.Terminate();
     Hide();
     return;

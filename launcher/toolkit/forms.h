@@ -51,13 +51,16 @@ struct TFormDesign {
   bool minimizeBox = false; // besides the system menu and its close box
 };
 
-class TForm : public TWindow, public TControlHost, public TLoopForm {
+class TForm : public TControlHost {
 public:
   // An owned form (a dialog) stays above its owner, and its window waits
   // until it is first needed, at the latest until the message loop is idle;
   // a form without an owner makes its window at once.
   explicit TForm(const TFormDesign& design, const TForm* owner = nullptr);
   ~TForm() override;
+
+  // The form as the application runs it.
+  TLoopForm& Loop() noexcept { return loop_; }
 
   std::function<void()> OnCreate;
   std::function<void()> OnDestroy;
@@ -91,7 +94,7 @@ public:
   HWND EnsureWindow() override;
   // The idle loop's step: makes the form's window or the first control's
   // not made yet; false when all are made.
-  bool MakeNextWindow() override;
+  bool MakeNextWindow();
 
   // A change rebuilds the frame and keeps the window's outer size, so the
   // client area grows or shrinks; setting the current style does nothing.
@@ -139,7 +142,7 @@ public:
   void DoCreate() noexcept;
   // Runs OnDestroy inside the error guard; the application calls it before
   // it destroys the forms it owns.
-  void DoDestroy() noexcept override;
+  void DoDestroy() noexcept;
 
   // The control with this ID anywhere on the form, or null.
   TControl* ControlById(int id) const noexcept;
@@ -161,9 +164,19 @@ private:
   // What the controls and the application ask of the form.
   void ControlAdded(TControl& control) override;
   int FreeControlId() noexcept override;
-  HWND LoopWindow() const noexcept override { return Window(); }
-  void ShowAsMain() override { Show(); }
-  void ProgramIconChanged() override;
+  // The form as the application sees it.
+  class TLoop final : public TLoopForm {
+  public:
+    explicit TLoop(TForm& form) noexcept : form_(form) {}
+    HWND LoopWindow() const noexcept override { return form_.Window(); }
+    void ShowAsMain() override { form_.Show(); }
+    bool MakeNextWindow() override { return form_.MakeNextWindow(); }
+    void ProgramIconChanged() override;
+    void DoDestroy() noexcept override { form_.DoDestroy(); }
+
+  private:
+    TForm& form_;
+  } loop_{*this};
 
   // Gives the window the form's icon, or the application's while it has none.
   void ShowIcon();

@@ -15,7 +15,7 @@ TModalResult TForm::ShowModal() {
   std::vector<HWND> disabled;
   for (const TLoopForm* form : Application.Forms()) {
     const HWND window = form->LoopWindow();
-    if (form != this && window && IsWindowVisible(window) && IsWindowEnabled(window)) {
+    if (form != &loop_ && window && IsWindowVisible(window) && IsWindowEnabled(window)) {
       EnableWindow(window, FALSE);
       disabled.push_back(window);
     }

@@ -92,7 +92,7 @@ TEST_F(ApplicationTest, AFailingCloseHandlerKeepsTheFormOpen) {
 
 TEST_F(ApplicationTest, CloseActionNoneKeepsTheFormAndClosingTheMainFormEndsTheLoop) {
   TTwoButtonForm form;
-  ASSERT_EQ(Application.MainForm(), &form);
+  ASSERT_EQ(Application.MainForm(), &form.Loop());
   form.Show();
   form.OnClose = [](TCloseAction& action) { action = caNone; };
   form.Close();

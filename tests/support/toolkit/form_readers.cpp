@@ -14,13 +14,13 @@ std::vector<HWND> TabCycle(const TForm& form, HWND start) {
   return cycle;
 }
 
-std::wstring TabText(const TPageControl& pages, int index) {
+std::wstring TabText(TPageControl& pages, int index) {
   wchar_t text[520] = {};
   TCITEMW item{};
   item.mask = TCIF_TEXT;
   item.pszText = text;
   item.cchTextMax = 520;
-  TabCtrl_GetItem(pages.Window(), index, &item);
+  TabCtrl_GetItem(pages.EnsureWindow(), index, &item);
   return text;
 }
 

@@ -13,7 +13,7 @@
 std::vector<HWND> TabCycle(const TForm& form, HWND start);
 
 // The text of a page control's tab as the control holds it.
-std::wstring TabText(const TPageControl& pages, int index);
+std::wstring TabText(TPageControl& pages, int index);
 
 // The width in pixels of a window's text in the font the window draws with.
 int ShownTextWidth(HWND window);

@@ -18,18 +18,18 @@ void WriteIconFile(const std::filesystem::path& path, COLORREF color) {
   WriteBytes(path, IconBytes(32, 32, color));
 }
 
-TCapture::TCapture(const TControl& control) {
+TCapture::TCapture(TControl& control) {
   RECT rect{};
-  GetClientRect(control.Window(), &rect);
+  GetClientRect(control.EnsureWindow(), &rect);
   const HDC screen = GetDC(nullptr);
   dc_ = CreateCompatibleDC(screen);
   bitmap_ = CreateCompatibleBitmap(screen, rect.right, rect.bottom);
   ReleaseDC(nullptr, screen);
   old_ = SelectObject(dc_, bitmap_);
-  UpdateWindow(control.Window());
-  const HDC window = GetDC(control.Window());
+  UpdateWindow(control.EnsureWindow());
+  const HDC window = GetDC(control.EnsureWindow());
   BitBlt(dc_, 0, 0, rect.right, rect.bottom, window, 0, 0, SRCCOPY);
-  ReleaseDC(control.Window(), window);
+  ReleaseDC(control.EnsureWindow(), window);
 }
 
 TCapture::~TCapture() {

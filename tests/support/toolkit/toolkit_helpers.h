@@ -28,7 +28,7 @@ void WriteIconFile(const std::filesystem::path& path, COLORREF color);
 // What a window shows on the screen now, copied after it has painted.
 class TCapture {
 public:
-  explicit TCapture(const TControl& control);
+  explicit TCapture(TControl& control);
   TCapture(const TCapture&) = delete;
   TCapture& operator=(const TCapture&) = delete;
   ~TCapture();
