@@ -158,7 +158,7 @@ TEST_F(ChoiceTest, GroupsShowTheFormsColourInside) {
   TChoiceForm form;
   form.SetColor(0x00336699);
   form.Show();
-  for (const TControl* group :
+  for (TControl* group :
        {static_cast<TControl*>(&form.GroupBox1), static_cast<TControl*>(&form.RadioGroup1)}) {
     const TCapture shot(*group);
     // Below the items, inside the frame.
