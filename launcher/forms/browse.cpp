@@ -12,9 +12,10 @@ bool RefuseUnstorable(std::string_view field, std::string_view text, TTextEncodi
   return true;
 }
 
-std::optional<std::string> BrowseForFile(TOpenDialog& dialog, const TPath& programFolder,
-                                         TTextEncoding encoding, std::string_view field) {
-  if (!dialog.Execute()) return std::nullopt;
+std::optional<std::string> BrowseForFile(TOpenDialog& dialog, HWND owner,
+                                         const TPath& programFolder, TTextEncoding encoding,
+                                         std::string_view field) {
+  if (!dialog.Execute(owner)) return std::nullopt;
   std::string stored = MakeProgramRelative(dialog.FileName, PathToText(programFolder));
   if (RefuseUnstorable(field, stored, encoding)) return std::nullopt;
   // The folder comes from the wide path, keeping its last separator as the

@@ -583,6 +583,29 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   std::filesystem::remove_all(elsewhere);
 }
 
+// Every browse button's file dialog belongs to the dialog, not to the
+// launcher or to no window.
+TEST_F(LauncherWithDialog, EveryFileDialogBelongsToTheDialog) {
+  TForm3& d = *dialog_;
+  const TButton* const browsers[] = {&d.Button1, &d.Button2, &d.Button3,
+                                     &d.Button4, &d.Button5, &d.Button6};
+  std::vector<HWND> owners;
+  TModalScript script;
+  script.Do([&] {
+    Click(H(d.BtnMore));
+    ChooseLine(H(d.ListBox1), 2);
+  });
+  for (const TButton* browse : browsers)
+    script.Do([browse] { Click(H(*browse)); }).Then(StandardDialog, [&](HWND files) {
+      owners.push_back(GetWindow(files, GW_OWNER));
+      PressId(files, IDCANCEL);
+    });
+  script.Do([&] { Click(H(d.BitBtn2)); });
+  OpenDialog(script);
+  EXPECT_TRUE(script.Finished()) << script.Failure();
+  EXPECT_EQ(owners, std::vector<HWND>(std::size(browsers), H(d)));
+}
+
 TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {
   TForm3& d = *dialog_;
   struct TPlace {
