@@ -226,6 +226,10 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign), Folder(launcher.Program
   DoCreate();
 }
 
+TForm3::~TForm3() {
+  if (Form3 == this) Form3 = nullptr;
+}
+
 std::optional<TCommands> TForm3::Edit(const TCommands& commands, TTextEncoding encoding) {
   Commands = commands;
   Encoding = encoding;

@@ -55,10 +55,6 @@ class LauncherWithDialog : public LauncherDialogTest<TForm3> {
 protected:
   LauncherWithDialog() : LauncherDialogTest(false) {}
   void SetUp() override { Start(kMenu); }
-  void TearDown() override {
-    LauncherDialogTest::TearDown();
-    Form3 = nullptr;
-  }
 
   // Opens the dialog through the launcher's pop-up item; the script runs
   // inside its loop and must end it.
