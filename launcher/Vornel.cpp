@@ -1,5 +1,6 @@
 // The launcher's main routine: the application, the launcher window first,
-// then the editor dialogs, then the message loop.
+// then the editor dialogs, each made for it and then handed to it, then the
+// message loop.
 #include "forms/DeBtn.h"
 #include "forms/Deform.h"
 #include "forms/UAbout.h"
@@ -23,12 +24,16 @@ int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR, int) {
   if (launcher.StartFailed()) return 1;
 
   // The editor dialogs, hidden, in this order: TForm2 (window design), TForm3
-  // (button settings), TAboutBox, TTabOrdDlg (tab order). The launcher's
-  // pop-up items show them once they exist.
-  Application.CreateForm<TForm2>(launcher);
-  Application.CreateForm<TForm3>(launcher);
-  Application.CreateForm<TAboutBox>(launcher);
-  Application.CreateForm<TTabOrdDlg>(launcher);
+  // (button settings), TAboutBox, TTabOrdDlg (tab order). Each is made for
+  // the launcher, and this one call hands them to it: its pop-up items show
+  // these and no others. The application keeps them until the loop has
+  // ended.
+  TForm2& design = Application.CreateForm<TForm2>(launcher);
+  TForm3& buttons = Application.CreateForm<TForm3>(launcher);
+  TAboutBox& about = Application.CreateForm<TAboutBox>(launcher);
+  TTabOrdDlg& tabOrder = Application.CreateForm<TTabOrdDlg>(launcher);
+  launcher.UseDialogs(
+      {.Design = &design, .Buttons = &buttons, .About = &about, .TabOrder = &tabOrder});
 
   Application.Run();
   return 0;

@@ -210,7 +210,7 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign, &launcher), Folder(launc
   Button1.OnClick = [this] { Button1Click(); };
   for (const TBrowseField& f : kBrowseFields) {
     (this->*f.Button).OnClick = [this, &f] {
-      if (const auto stored = BrowseForFile(Window(), OpenDialog1, Folder, Encoding, f.Name))
+      if (const auto stored = BrowseForFile(OpenDialog1, Window(), Folder, Encoding, f.Name))
         (this->*f.Field).SetText(*stored);
     };
   }
@@ -224,6 +224,10 @@ TForm3::TForm3(const TForm1& launcher) : TForm(kDesign, &launcher), Folder(launc
 
   Form3 = this;
   DoCreate();
+}
+
+TForm3::~TForm3() {
+  if (Form3 == this) Form3 = nullptr;
 }
 
 std::optional<TCommands> TForm3::Edit(const TCommands& commands, TTextEncoding encoding) {
@@ -307,7 +311,8 @@ void TForm3::RadioGroup1Click() {
 }
 
 void TForm3::Button1Click() {
-  if (const auto stored = BrowseForFile(Window(), OpenDialog1, Folder, Encoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
+  if (const auto stored =
+          BrowseForFile(OpenDialog1, Window(), Folder, Encoding, "起動 ｺﾏﾝﾄﾞ or ﾌｧｲﾙ"))
     Edit6.SetText(*stored);
 }
 
@@ -325,7 +330,7 @@ void TForm3::Button5Click() {
   OpenDialog2.Title = "作業ﾌｫﾙﾀﾞの選択 (ﾌｫﾙﾀﾞ内のﾌｧｲﾙを選んでください)";
   OpenDialog2.Filter = {{"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog2.FilterIndex = 1;
-  const auto stored = BrowseForFile(Window(), OpenDialog2, Folder, Encoding, "作業ﾌｫﾙﾀﾞ");
+  const auto stored = BrowseForFile(OpenDialog2, Window(), Folder, Encoding, "作業ﾌｫﾙﾀﾞ");
   if (!stored) return;
   // The chosen file's folder, keeping the separator where the folder alone
   // would not name it (".\" for the program folder, "C:\" for a drive's root).
@@ -343,7 +348,7 @@ void TForm3::Button6Click() {
                         {"ｱｲｺﾝﾌｧｲﾙ (*.ico)", "*.ico"},
                         {"すべてのﾌｧｲﾙ (*.*)", "*.*"}};
   OpenDialog2.FilterIndex = 1;
-  if (const auto stored = BrowseForFile(Window(), OpenDialog2, Folder, Encoding, "ｱｲｺﾝ"))
+  if (const auto stored = BrowseForFile(OpenDialog2, Window(), Folder, Encoding, "ｱｲｺﾝ"))
     Edit15.SetText(*stored);
 }
 

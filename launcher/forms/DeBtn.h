@@ -19,6 +19,7 @@ class TForm3 : public TForm {
 public:
   // Made after the launcher window, for the program folder it browses from.
   explicit TForm3(const TForm1& launcher);
+  ~TForm3() override;
 
   // Shows the entries; the edited entries on OK, or nothing. A text that the
   // menu file's encoding cannot hold is refused before OK closes the dialog.

@@ -182,15 +182,15 @@ void TForm2::Button1Click() {
   // Always from the launcher's colour, not from one chosen earlier.
   ColorDialog1.Color = Menu.Color;
   // The swatch holds the colour the closing collects.
-  if (ColorDialog1.Execute()) ShowColor(ColorDialog1.Color);
+  if (ColorDialog1.Execute(Window())) ShowColor(ColorDialog1.Color);
 }
 
 void TForm2::Button3Click() {
-  if (FontDialog1.Execute()) *ButtonFont = FontDialog1.Font;
+  if (FontDialog1.Execute(Window())) *ButtonFont = FontDialog1.Font;
 }
 
 void TForm2::Browse(TOpenDialog& dialog, TEdit& field, std::string_view name) {
-  if (const auto stored = BrowseForFile(Window(), dialog, Folder, Menu.FileEncoding, name))
+  if (const auto stored = BrowseForFile(dialog, Window(), Folder, Menu.FileEncoding, name))
     field.SetText(*stored);
 }
 

@@ -30,6 +30,20 @@ private:
   std::array<TButton*, kCommandCount> buttons_{};
 };
 
+class TForm2;
+class TForm3;
+class TAboutBox;
+class TTabOrdDlg;
+
+// The editor dialogs that the pop-up items show, each made after the launcher
+// and for it. A dialog left out (null) makes its item do nothing.
+struct TEditorDialogs {
+  TForm2* Design = nullptr;
+  TForm3* Buttons = nullptr;
+  TAboutBox* About = nullptr;
+  TTabOrdDlg* TabOrder = nullptr;
+};
+
 // Where the launcher starts from: the running program and its first
 // command-line argument, which names the menu file.
 struct TLauncherStart {
@@ -66,12 +80,16 @@ public:
   // Shared by Button1 .. Button23: acts on the entry the sender's Tag names.
   void BtnClick(const TControl& sender);
   void mnuReadMeClick();
-  // The pop-up menu's editors: each shows its dialog, when it exists, with
-  // the part of the menu it edits.
+  // The pop-up menu's editors: each shows its dialog, when the launcher has
+  // one (UseDialogs), with the part of the menu it edits.
   void mnuFormClick();
   void mnuTabClick();
   void mnuButtonClick();
   void About1Click();
+
+  // The dialogs the pop-up items show from now on; they must stay while the
+  // launcher can show them. Without this call the items do nothing.
+  void UseDialogs(const TEditorDialogs& dialogs) noexcept { Dialogs = dialogs; }
 
   // The menu as this window holds it.
   TMenuModel Model() const;
@@ -132,6 +150,8 @@ private:
   // The menu file's encoding as the load found it: the editors refuse a text
   // it cannot hold.
   TTextEncoding FileEncoding = TTextEncoding::ShiftJis;
+  // What the pop-up items show.
+  TEditorDialogs Dialogs;
 
   TLauncherStart start_;
   TPath programFolder_;

@@ -13,8 +13,8 @@
 #include <string_view>
 
 void TForm1::mnuFormClick() {
-  if (!Form2) return;
-  const auto edited = Form2->Edit(Model());
+  if (!Dialogs.Design) return;
+  const auto edited = Dialogs.Design->Edit(Model());
   if (!edited) return;
   ApplyModel(*edited);
   // The picture may have moved.
@@ -22,8 +22,8 @@ void TForm1::mnuFormClick() {
 }
 
 void TForm1::mnuButtonClick() {
-  if (!Form3) return;
-  const auto edited = Form3->Edit(Commands, FileEncoding);
+  if (!Dialogs.Buttons) return;
+  const auto edited = Dialogs.Buttons->Edit(Commands, FileEncoding);
   if (!edited) return;
   TMenuModel model = Model();
   model.Commands = *edited;
@@ -34,7 +34,7 @@ void TForm1::mnuButtonClick() {
 // so that buttons sharing a caption end where the last of its lines puts
 // them; each entry keeps the place its last move gave.
 void TForm1::mnuTabClick() {
-  if (!TabOrdDlg) return;
+  if (!Dialogs.TabOrder) return;
   std::array<std::string, kCommandCount> captions;
   std::array<TTabButton, kCommandCount> buttons;
   std::array<std::string_view, kCommandCount> views;
@@ -43,7 +43,7 @@ void TForm1::mnuTabClick() {
     views[n - 1] = captions[n - 1];
     buttons[n - 1] = {Buttons[n]->TabOrder(), captions[n - 1]};
   }
-  const auto lines = TabOrdDlg->Edit(buttons);
+  const auto lines = Dialogs.TabOrder->Edit(buttons);
   if (!lines) return;
   for (const TTabMove& move : TabMovesFromList(*lines, views)) {
     Buttons[move.Button]->SetTabOrder(move.Position);
@@ -52,5 +52,5 @@ void TForm1::mnuTabClick() {
 }
 
 void TForm1::About1Click() {
-  if (AboutBox) AboutBox->ShowModal();
+  if (Dialogs.About) Dialogs.About->ShowModal();
 }

@@ -14,10 +14,10 @@ bool RefuseUnstorable(HWND owner, std::string_view field, std::string_view text,
   return true;
 }
 
-std::optional<std::string> BrowseForFile(HWND owner, TOpenDialog& dialog,
+std::optional<std::string> BrowseForFile(TOpenDialog& dialog, HWND owner,
                                          const TPath& programFolder, TTextEncoding encoding,
                                          std::string_view field) {
-  if (!dialog.Execute()) return std::nullopt;
+  if (!dialog.Execute(owner)) return std::nullopt;
   std::string stored = MakeProgramRelative(dialog.FileName, PathToText(programFolder));
   if (RefuseUnstorable(owner, field, stored, encoding)) return std::nullopt;
   // The folder comes from the wide path, keeping its last separator as the

@@ -10,12 +10,13 @@
 #include <optional>
 #include <string>
 
-// Runs the open dialog. For a file chosen, gives the text to store (relative
-// to the program folder when the file lies inside it) and starts the dialog's
-// next browse in the file's folder; nothing when the author cancels, or when
-// the menu file's encoding cannot hold the name, which a message then says
-// (`field` names the field the name was for). `owner` is the dialog browsing.
-std::optional<std::string> BrowseForFile(HWND owner, TOpenDialog& dialog,
+// Runs the open dialog over `owner`, the dialog form whose button browses.
+// For a file chosen, gives the text to store (relative to the program folder
+// when the file lies inside it) and starts the dialog's next browse in the
+// file's folder; nothing when the author cancels, or when the menu file's
+// encoding cannot hold the name, which a message then says (`field` names the
+// field the name was for).
+std::optional<std::string> BrowseForFile(TOpenDialog& dialog, HWND owner,
                                          const TPath& programFolder, TTextEncoding encoding,
                                          std::string_view field);
 

@@ -92,9 +92,6 @@ public:
   void ShowException(const std::exception& error) noexcept;
   void ShowErrorMessage(std::string_view message) noexcept;
 
-  // The active form, else the main form while shown, else none.
-  HWND ActiveWindow() const noexcept;
-
   // Bookkeeping of the live forms, called by TForm.
   void AddForm(TLoopForm& form);
   void RemoveForm(TLoopForm& form) noexcept;
@@ -105,6 +102,9 @@ public:
 
 private:
   void DestroyOwnedForms() noexcept;
+  // The error box's owner: the active form, else the main form while shown,
+  // else none.
+  HWND ActiveWindow() const noexcept;
   // Makes the next waiting control window of a hidden form; false when none
   // waits.
   bool MakeIdleWindow();

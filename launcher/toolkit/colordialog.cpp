@@ -1,15 +1,14 @@
 #include "toolkit/colordialog.h"
 
-#include "toolkit/application.h"
 #include "toolkit/systemdll.h"
 
 #include <commdlg.h>
 
-bool TColorDialog::Execute() {
+bool TColorDialog::Execute(HWND owner) {
   std::array<COLORREF, 16> custom = CustomColors;
   CHOOSECOLORW choose{};
   choose.lStructSize = sizeof choose;
-  choose.hwndOwner = Application.ActiveWindow();
+  choose.hwndOwner = owner;
   choose.rgbResult = ColorToRGB(Color);
   choose.lpCustColors = custom.data();
   choose.Flags = CC_RGBINIT;

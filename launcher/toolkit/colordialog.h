@@ -12,9 +12,10 @@ struct TColorDialog {
   // The chooser's sixteen custom colours, kept from one run to the next.
   std::array<COLORREF, 16> CustomColors = MakeWhite();
 
-  // Runs the chooser over the active form. True when a colour was chosen; on
-  // cancel every field keeps its value.
-  bool Execute();
+  // Runs the chooser over `owner`, which it disables while it is open (null:
+  // no owner). True when a colour was chosen; on cancel every field keeps its
+  // value.
+  bool Execute(HWND owner);
 
 private:
   static constexpr std::array<COLORREF, 16> MakeWhite() {

@@ -4,6 +4,8 @@
 
 #include "base/path.h"
 
+#include <windows.h>
+
 #include <string>
 #include <vector>
 
@@ -20,7 +22,8 @@ struct TOpenDialog {
   // In: the name to suggest; out: the chosen file's full path.
   std::string FileName;
 
-  // Runs the dialog over the active form. True when a file was chosen; on
-  // cancel every field keeps its value.
-  bool Execute();
+  // Runs the dialog over `owner`, which it disables while it is open (null:
+  // no owner). True when a file was chosen; on cancel every field keeps its
+  // value.
+  bool Execute(HWND owner);
 };

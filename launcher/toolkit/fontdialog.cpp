@@ -1,12 +1,11 @@
 #include "toolkit/fontdialog.h"
 
-#include "toolkit/application.h"
 #include "toolkit/dpi.h"
 #include "toolkit/systemdll.h"
 
 #include <commdlg.h>
 
-bool TFontDialog::Execute() {
+bool TFontDialog::Execute(HWND owner) {
   // The chooser shows sizes in points through the screen's DPI; the font's
   // height is design pixels, so it goes there scaled and comes back unscaled.
   const int dpi = SystemDpi();
@@ -14,7 +13,7 @@ bool TFontDialog::Execute() {
   logFont.lfHeight = ScaleToDpi(logFont.lfHeight, dpi);
   CHOOSEFONTW choose{};
   choose.lStructSize = sizeof choose;
-  choose.hwndOwner = Application.ActiveWindow();
+  choose.hwndOwner = owner;
   choose.lpLogFont = &logFont;
   choose.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT;
   const auto chooseFont =

@@ -10,7 +10,8 @@ struct TFontDialog {
   // does not offer (underline, strike-out, colour) keep their values.
   TFont Font;
 
-  // Runs the chooser over the active form. True when a font was chosen; on
-  // cancel the font keeps its value.
-  bool Execute();
+  // Runs the chooser over `owner`, which it disables while it is open (null:
+  // no owner). True when a font was chosen; on cancel the font keeps its
+  // value.
+  bool Execute(HWND owner);
 };

@@ -1,6 +1,5 @@
 #include "toolkit/dialogs.h"
 
-#include "toolkit/application.h"
 #include "toolkit/systemdll.h"
 #include "toolkit/text.h"
 
@@ -8,7 +7,7 @@
 
 #include <algorithm>
 
-bool TOpenDialog::Execute() {
+bool TOpenDialog::Execute(HWND owner) {
   // "description\0pattern\0...\0\0", the pairs in the order given.
   std::wstring filter;
   for (const TFileFilter& entry : Filter) {
@@ -26,7 +25,7 @@ bool TOpenDialog::Execute() {
 
   OPENFILENAMEW dialog{};
   dialog.lStructSize = sizeof dialog;
-  dialog.hwndOwner = Application.ActiveWindow();
+  dialog.hwndOwner = owner;
   dialog.lpstrFilter = Filter.empty() ? nullptr : filter.c_str();
   dialog.nFilterIndex = static_cast<DWORD>(std::max(FilterIndex, 1));
   dialog.lpstrFile = file.data();

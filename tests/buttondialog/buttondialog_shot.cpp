@@ -26,6 +26,7 @@ int wmain(int argc, wchar_t** argv) {
   TForm1 launcher(TLauncherStart{menuFolder / "Vornel.exe", std::nullopt});
   if (launcher.StartFailed()) return 1;
   TForm3 dialog(launcher);
+  launcher.UseDialogs({.Buttons = &dialog});
   launcher.Show();
   // An entry with a command, so that every field shows something; on the
   // extension, one with a fallback.

@@ -55,10 +55,6 @@ class LauncherWithDialog : public LauncherDialogTest<TForm3> {
 protected:
   LauncherWithDialog() : LauncherDialogTest(false) {}
   void SetUp() override { Start(kMenu); }
-  void TearDown() override {
-    LauncherDialogTest::TearDown();
-    Form3 = nullptr;
-  }
 
   // Opens the dialog through the launcher's pop-up item; the script runs
   // inside its loop and must end it.
@@ -581,6 +577,29 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
   EXPECT_EQ(afterCancel, afterOutside);
   EXPECT_EQ(TextToPath(Entry(1).Command), outside);
   std::filesystem::remove_all(elsewhere);
+}
+
+// Every browse button's file dialog belongs to the dialog, not to the
+// launcher or to no window.
+TEST_F(LauncherWithDialog, EveryFileDialogBelongsToTheDialog) {
+  TForm3& d = *dialog_;
+  TButton* const browsers[] = {&d.Button1, &d.Button2, &d.Button3,
+                                     &d.Button4, &d.Button5, &d.Button6};
+  std::vector<HWND> owners;
+  TModalScript script;
+  script.Do([&] {
+    Click(H(d.BtnMore));
+    ChooseLine(H(d.ListBox1), 2);
+  });
+  for (TButton* browse : browsers)
+    script.Do([browse] { Click(H(*browse)); }).Then(StandardDialog, [&](HWND files) {
+      owners.push_back(GetWindow(files, GW_OWNER));
+      PressId(files, IDCANCEL);
+    });
+  script.Do([&] { Click(H(d.BitBtn2)); });
+  OpenDialog(script);
+  EXPECT_TRUE(script.Finished()) << script.Failure();
+  EXPECT_EQ(owners, std::vector<HWND>(std::size(browsers), H(d)));
 }
 
 TEST_F(LauncherWithDialog, TheDialogStandsWhereItsDesignPutsIt) {

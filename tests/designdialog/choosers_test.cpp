@@ -46,7 +46,7 @@ TEST_F(Choosers, ColorChooserStartsAtTheColourGivenAndReturnsItOnOk) {
       shown = ShownColor(chooser);
       PressId(chooser, IDOK);
     });
-    ASSERT_TRUE(dialog.Execute());
+    ASSERT_TRUE(dialog.Execute(nullptr));
     EXPECT_TRUE(script.Finished()) << script.Failure();
     EXPECT_EQ(shown, c.expected);
     EXPECT_EQ(dialog.Color, c.expected);
@@ -63,7 +63,7 @@ TEST_F(Choosers, ColorChooserReturnsTheColourPicked) {
     SetDlgItemInt(chooser, kBlueField, 0, FALSE);
     PressId(chooser, IDOK);
   });
-  ASSERT_TRUE(dialog.Execute());
+  ASSERT_TRUE(dialog.Execute(nullptr));
   EXPECT_EQ(dialog.Color, clRed);
 }
 
@@ -75,7 +75,7 @@ TEST_F(Choosers, CancelledColorChooserKeepsTheColour) {
     SetDlgItemInt(chooser, kRedField, 255, FALSE);
     PressId(chooser, IDCANCEL);
   });
-  EXPECT_FALSE(dialog.Execute());
+  EXPECT_FALSE(dialog.Execute(nullptr));
   EXPECT_TRUE(script.Finished()) << script.Failure();
   EXPECT_EQ(dialog.Color, clInfoBk);
 }
@@ -104,7 +104,7 @@ TEST_F(Choosers, FontChooserOffersNoEffectsAndKeepsWhatItDoesNotOffer) {
     }
     PressId(chooser, IDOK);
   });
-  ASSERT_TRUE(dialog.Execute());
+  ASSERT_TRUE(dialog.Execute(nullptr));
   EXPECT_TRUE(script.Finished()) << script.Failure();
   EXPECT_FALSE(effectsShown);
   const TFont expected = StartFont();
@@ -131,7 +131,7 @@ TEST_F(Choosers, FontChooserReturnsTheSizeChosen) {
                    reinterpret_cast<LPARAM>(size));
       PressId(chooser, IDOK);
     });
-    ASSERT_TRUE(dialog.Execute());
+    ASSERT_TRUE(dialog.Execute(nullptr));
     EXPECT_EQ(dialog.Font.Size(), points);
   }
 }
@@ -147,10 +147,18 @@ TEST_F(Choosers, CancelledFontChooserKeepsTheFont) {
                  reinterpret_cast<LPARAM>(size));
     PressId(chooser, IDCANCEL);
   });
-  EXPECT_FALSE(dialog.Execute());
+  EXPECT_FALSE(dialog.Execute(nullptr));
   EXPECT_TRUE(script.Finished()) << script.Failure();
   EXPECT_EQ(dialog.Font.Height(), -13);
   EXPECT_TRUE(dialog.Font.Underline());
+}
+
+TEST_F(Choosers, EachChooserBelongsToTheWindowGiven) {
+  TColorDialog color;
+  EXPECT_TRUE(OwnedByTheWindowGiven([&](HWND owner) { return color.Execute(owner); })) << "colour";
+  TFontDialog font;
+  font.Font = StartFont();
+  EXPECT_TRUE(OwnedByTheWindowGiven([&](HWND owner) { return font.Execute(owner); })) << "font";
 }
 
 } // namespace

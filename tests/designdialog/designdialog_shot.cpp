@@ -18,8 +18,8 @@ int wmain(int argc, wchar_t** argv) {
   const std::filesystem::path file = argv[1];
   Application.Initialize();
   TForm1 launcher;
-  Form1 = &launcher;
   TForm2 dialog(launcher);
+  launcher.UseDialogs({.Design = &dialog});
   launcher.Show();
   const bool saved = TakeFormPicture(
       dialog, [&] { launcher.mnuForm.Click(); }, nullptr, file);

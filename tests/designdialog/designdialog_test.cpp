@@ -43,21 +43,6 @@ struct TWindowSettings {
   bool operator==(const TWindowSettings&) const = default;
 };
 
-TWindowSettings Settings() {
-  return {Form1->Caption(),        Form1->ClientWidth(),     Form1->ClientHeight(),
-          Form1->Color(),          Form1->Model().ImageFile, Form1->Model().ImageLeft,
-          Form1->Model().ImageTop, Form1->Model().IconFile,  Form1->Model().HideBar,
-          Form1->Font().Name(),    Form1->Font().Height(),   Form1->Font().Bold(),
-          Form1->Font().Italic()};
-}
-
-// Changes the launcher's menu the one way anything does.
-void ChangeMenu(const std::function<void(TMenuModel&)>& change) {
-  TMenuModel menu = Form1->Model();
-  change(menu);
-  Form1->ApplyModel(menu);
-}
-
 // A 2 x 2 picture in the Windows bitmap format.
 void WriteBitmap(const fs::path& file) {
   const unsigned char bytes[] = {
@@ -66,20 +51,6 @@ void WriteBitmap(const fs::path& file) {
       0,   0,   0,  0, 0,  0, 0, 0, 255, 0, 0,  255, 0, 0, 0,  0, 0, 255, 0, 0, 255, 0, 0, 0};
   std::ofstream out(file, std::ios::binary);
   out.write(reinterpret_cast<const char*>(bytes), sizeof bytes);
-}
-
-// The design dialog while it is the window taking input (no chooser or box
-// over it).
-HWND DesignDialog() {
-  HWND window = Form2->EnsureWindow();
-  return IsWindowVisible(window) && IsWindowEnabled(window) ? window : nullptr;
-}
-
-// A standard dialog over the design dialog: a chooser, a file dialog or the
-// error box.
-HWND OverDesign() {
-  HWND dialog = StandardDialog();
-  return dialog && dialog != Form2->EnsureWindow() ? dialog : nullptr;
 }
 
 void SetField(TEdit& field, std::string_view text) {
@@ -133,12 +104,12 @@ std::vector<std::wstring> OfferedTypes(HWND dialog) {
   return offered;
 }
 
-// The colour a disabled field paints its background with.
-COLORREF SwatchBackground() {
+// The colour the dialog's disabled colour field paints its background with.
+COLORREF SwatchBackground(TForm2& dialog) {
   HDC dc = CreateCompatibleDC(nullptr);
   auto brush = reinterpret_cast<HBRUSH>(
-      SendMessageW(Form2->EnsureWindow(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                   reinterpret_cast<LPARAM>(Form2->Edit4.EnsureWindow())));
+      SendMessageW(dialog.EnsureWindow(), WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
+                   reinterpret_cast<LPARAM>(dialog.Edit4.EnsureWindow())));
   LOGBRUSH logBrush{};
   GetObjectW(brush, sizeof logBrush, &logBrush);
   DeleteDC(dc);
@@ -157,10 +128,48 @@ protected:
     initial_ = Settings();
   }
 
+  TWindowSettings Settings() const {
+    const TForm1& launcher = *launcher_;
+    const TMenuModel menu = launcher.Model();
+    return {launcher.Caption(),
+            launcher.ClientWidth(),
+            launcher.ClientHeight(),
+            launcher.Color(),
+            menu.ImageFile,
+            menu.ImageLeft,
+            menu.ImageTop,
+            menu.IconFile,
+            menu.HideBar,
+            launcher.Font().Name(),
+            launcher.Font().Height(),
+            launcher.Font().Bold(),
+            launcher.Font().Italic()};
+  }
+
+  // Changes the launcher's menu the one way anything does.
+  void ChangeMenu(const std::function<void(TMenuModel&)>& change) {
+    TMenuModel menu = launcher_->Model();
+    change(menu);
+    launcher_->ApplyModel(menu);
+  }
+
+  // The design dialog while it is the window taking input (no chooser or box
+  // over it).
+  const TModalScript::TFinder DesignDialog = [this]() -> HWND {
+    const HWND window = dialog_->EnsureWindow();
+    return IsWindowVisible(window) && IsWindowEnabled(window) ? window : nullptr;
+  };
+  // A standard dialog over the design dialog: a chooser, a file dialog or the
+  // error box.
+  const TModalScript::TFinder OverDesign = [this]() -> HWND {
+    const HWND dialog = StandardDialog();
+    return dialog && dialog != dialog_->EnsureWindow() ? dialog : nullptr;
+  };
+
   // Opens the dialog from the launcher's pop-up item and runs the script
   // inside it; the script must close it.
   void Open(TModalScript& script) {
-    LauncherDialogTest::Open(Form1->mnuForm, script);
+    LauncherDialogTest::Open(launcher_->mnuForm, script);
     EXPECT_TRUE(script.Finished()) << script.Failure();
     EXPECT_EQ(script.Failure(), "");
   }
@@ -203,15 +212,15 @@ TEST_F(WindowDesign, OpeningShowsTheLaunchersValues) {
     int swatchWidth = 0, swatchRoom = 0;
     TModalScript script;
     script.Then(DesignDialog, [&](HWND) {
-      for (TEdit* field : {&Form2->Edit1, &Form2->Edit2, &Form2->Edit3, &Form2->Edit4,
-                           &Form2->Edit5, &Form2->Edit6, &Form2->Edit7, &Form2->Edit8})
+      for (TEdit* field : {&dialog_->Edit1, &dialog_->Edit2, &dialog_->Edit3, &dialog_->Edit4,
+                           &dialog_->Edit5, &dialog_->Edit6, &dialog_->Edit7, &dialog_->Edit8})
         shown.push_back(field->Text());
-      ticked = Form2->CheckBox1.Checked();
-      swatch = Form2->Edit4.Color();
-      painted = SwatchBackground();
-      swatchWidth = ShownTextWidth(Form2->Edit4.EnsureWindow());
-      swatchRoom = TextRoom(Form2->Edit4.EnsureWindow());
-      Press(Form2->BitBtn2.EnsureWindow());
+      ticked = dialog_->CheckBox1.Checked();
+      swatch = dialog_->Edit4.Color();
+      painted = SwatchBackground(*dialog_);
+      swatchWidth = ShownTextWidth(dialog_->Edit4.EnsureWindow());
+      swatchRoom = TextRoom(dialog_->Edit4.EnsureWindow());
+      Press(dialog_->BitBtn2.EnsureWindow());
     });
     Open(script);
     const std::vector<std::string> expected = {"ﾒﾆｭｰ",
@@ -237,98 +246,98 @@ TEST_F(WindowDesign, CancelAfterEditsAndChoicesLeavesTheLauncherAsItWas) {
   TModalScript script;
   script
       .Then(DesignDialog,
-            [](HWND) {
-              SetField(Form2->Edit1, "別の題");
-              SetField(Form2->Edit2, "300");
-              SetField(Form2->Edit3, "200");
-              SetField(Form2->Edit5, "");
-              SetField(Form2->Edit6, "5");
-              SetField(Form2->Edit7, "6");
-              SetField(Form2->Edit8, "x.ico");
-              Form2->CheckBox1.SetChecked(true);
-              Press(Form2->Button1.EnsureWindow());
+            [this](HWND) {
+              SetField(dialog_->Edit1, "別の題");
+              SetField(dialog_->Edit2, "300");
+              SetField(dialog_->Edit3, "200");
+              SetField(dialog_->Edit5, "");
+              SetField(dialog_->Edit6, "5");
+              SetField(dialog_->Edit7, "6");
+              SetField(dialog_->Edit8, "x.ico");
+              dialog_->CheckBox1.SetChecked(true);
+              Press(dialog_->Button1.EnsureWindow());
             })
       .Then(OverDesign, [](HWND chooser) { ChooseRgb(chooser, 255, 0, 0); })
-      .Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
+      .Then(DesignDialog, [this](HWND) { Press(dialog_->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [](HWND chooser) {
               SetSize(chooser, 20);
               PressId(chooser, IDOK);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.EnsureWindow()); });
+      .Then(DesignDialog, [this](HWND) { Press(dialog_->BitBtn2.EnsureWindow()); });
   Open(script);
   EXPECT_EQ(Settings(), initial_);
-  EXPECT_NE(GetWindowLongW(Form1->EnsureWindow(), GWL_STYLE) & WS_CAPTION, 0);
+  EXPECT_NE(GetWindowLongW(launcher_->EnsureWindow(), GWL_STYLE) & WS_CAPTION, 0);
 }
 
 TEST_F(WindowDesign, EveryShowingStartsFromTheLaunchersFont) {
-  const std::wstring launcherSize = std::to_wstring(Form1->Font().Size());
+  const std::wstring launcherSize = std::to_wstring(launcher_->Font().Size());
   std::wstring shownAgain;
   TModalScript first;
-  first.Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
+  first.Then(DesignDialog, [this](HWND) { Press(dialog_->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [](HWND chooser) {
               SetSize(chooser, 24);
               PressId(chooser, IDOK);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn2.EnsureWindow()); });
+      .Then(DesignDialog, [this](HWND) { Press(dialog_->BitBtn2.EnsureWindow()); });
   Open(first);
   TModalScript second;
-  second.Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
+  second.Then(DesignDialog, [this](HWND) { Press(dialog_->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [&](HWND chooser) {
               shownAgain = SizeShown(chooser);
               PressId(chooser, IDCANCEL);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.EnsureWindow()); });
+      .Then(DesignDialog, [this](HWND) { Press(dialog_->BitBtn1.EnsureWindow()); });
   Open(second);
   EXPECT_EQ(shownAgain, launcherSize);
-  EXPECT_EQ(Form1->Font().Height(), initial_.fontHeight);
-  EXPECT_EQ(Form1->Font().Name(), initial_.fontName);
+  EXPECT_EQ(launcher_->Font().Height(), initial_.fontHeight);
+  EXPECT_EQ(launcher_->Font().Name(), initial_.fontName);
 }
 
 TEST_F(WindowDesign, OkAppliesTheChosenFontWhole) {
-  Form1->Font().SetItalic(true);
+  launcher_->Font().SetItalic(true);
   TModalScript script;
-  script.Then(DesignDialog, [](HWND) { Press(Form2->Button3.EnsureWindow()); })
+  script.Then(DesignDialog, [this](HWND) { Press(dialog_->Button3.EnsureWindow()); })
       .Then(OverDesign,
             [](HWND chooser) {
               SetSize(chooser, 20);
               PressId(chooser, IDOK);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.EnsureWindow()); });
+      .Then(DesignDialog, [this](HWND) { Press(dialog_->BitBtn1.EnsureWindow()); });
   Open(script);
-  EXPECT_EQ(Form1->Font().Size(), 20);
-  EXPECT_TRUE(Form1->Font().Italic());
-  EXPECT_EQ(Form1->Font().Name(), initial_.fontName);
-  EXPECT_EQ(Form1->Font().Charset(), SHIFTJIS_CHARSET);
+  EXPECT_EQ(launcher_->Font().Size(), 20);
+  EXPECT_TRUE(launcher_->Font().Italic());
+  EXPECT_EQ(launcher_->Font().Name(), initial_.fontName);
+  EXPECT_EQ(launcher_->Font().Charset(), SHIFTJIS_CHARSET);
 }
 
 TEST_F(WindowDesign, ColorChooserAlwaysStartsAtTheLaunchersColour) {
-  Form1->SetColor(0x00336699);
+  launcher_->SetColor(0x00336699);
   COLORREF secondStart = CLR_INVALID;
   std::string swatchText;
   TColor swatch = 0;
   TModalScript script;
-  script.Then(DesignDialog, [](HWND) { Press(Form2->Button1.EnsureWindow()); })
+  script.Then(DesignDialog, [this](HWND) { Press(dialog_->Button1.EnsureWindow()); })
       .Then(OverDesign, [](HWND chooser) { ChooseRgb(chooser, 255, 0, 0); })
       .Then(DesignDialog,
             [&](HWND) {
-              swatchText = Form2->Edit4.Text();
-              swatch = Form2->Edit4.Color();
-              Press(Form2->Button1.EnsureWindow());
+              swatchText = dialog_->Edit4.Text();
+              swatch = dialog_->Edit4.Color();
+              Press(dialog_->Button1.EnsureWindow());
             })
       .Then(OverDesign,
             [&](HWND chooser) {
               secondStart = ChooserColor(chooser);
               PressId(chooser, IDCANCEL);
             })
-      .Then(DesignDialog, [](HWND) { Press(Form2->BitBtn1.EnsureWindow()); });
+      .Then(DesignDialog, [this](HWND) { Press(dialog_->BitBtn1.EnsureWindow()); });
   Open(script);
   EXPECT_EQ(swatchText, "0000FF");
   EXPECT_EQ(swatch, clRed);
   EXPECT_EQ(secondStart, 0x00336699u);
-  EXPECT_EQ(Form1->Color(), clRed);
+  EXPECT_EQ(launcher_->Color(), clRed);
 }
 
 TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
@@ -354,27 +363,27 @@ TEST_F(WindowDesign, OkAppliesTheFieldsAsTyped) {
     SCOPED_TRACE(c.title);
     TModalScript script;
     script.Then(DesignDialog, [&](HWND) {
-      SetField(Form2->Edit1, c.title);
-      SetField(Form2->Edit2, c.width);
-      SetField(Form2->Edit3, c.height);
-      SetField(Form2->Edit6, c.left);
-      SetField(Form2->Edit7, c.top);
-      Form2->CheckBox1.SetChecked(c.hideBar);
-      Press(Form2->BitBtn1.EnsureWindow());
+      SetField(dialog_->Edit1, c.title);
+      SetField(dialog_->Edit2, c.width);
+      SetField(dialog_->Edit3, c.height);
+      SetField(dialog_->Edit6, c.left);
+      SetField(dialog_->Edit7, c.top);
+      dialog_->CheckBox1.SetChecked(c.hideBar);
+      Press(dialog_->BitBtn1.EnsureWindow());
     });
     Open(script);
-    EXPECT_EQ(Form1->Caption(), c.title);
+    EXPECT_EQ(launcher_->Caption(), c.title);
     EXPECT_EQ(Application.Title(), c.title);
-    EXPECT_EQ(Form1->ClientWidth(), StrToInt(c.width));
-    EXPECT_EQ(Form1->ClientHeight(), StrToInt(c.height));
+    EXPECT_EQ(launcher_->ClientWidth(), StrToInt(c.width));
+    EXPECT_EQ(launcher_->ClientHeight(), StrToInt(c.height));
     RECT client{};
-    GetClientRect(Form1->EnsureWindow(), &client);
+    GetClientRect(launcher_->EnsureWindow(), &client);
     EXPECT_EQ(client.right, StrToInt(c.width));
     EXPECT_EQ(client.bottom, StrToInt(c.height));
-    EXPECT_EQ(Form1->Model().ImageLeft, StrToInt(c.left));
-    EXPECT_EQ(Form1->Model().ImageTop, StrToInt(c.top));
-    EXPECT_EQ(Form1->Model().HideBar, c.hideBar);
-    const LONG style = GetWindowLongW(Form1->EnsureWindow(), GWL_STYLE);
+    EXPECT_EQ(launcher_->Model().ImageLeft, StrToInt(c.left));
+    EXPECT_EQ(launcher_->Model().ImageTop, StrToInt(c.top));
+    EXPECT_EQ(launcher_->Model().HideBar, c.hideBar);
+    const LONG style = GetWindowLongW(launcher_->EnsureWindow(), GWL_STYLE);
     EXPECT_EQ((style & WS_CAPTION) != 0, !c.hideBar);
     EXPECT_EQ((style & (WS_BORDER | WS_THICKFRAME | WS_DLGFRAME)) != 0, !c.hideBar);
   }
@@ -398,15 +407,15 @@ TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
     script
         .Then(DesignDialog,
               [&](HWND) {
-                SetField(Form2->Edit1, "新しい題");
-                SetField(Form2->Edit2, "333");
-                SetField(Form2->Edit3, "222");
-                SetField(Form2->Edit6, "9");
-                SetField(Form2->Edit7, "9");
-                SetField(Form2->Edit8, "new.ico");
-                Form2->CheckBox1.SetChecked(true);
-                SetField(Form2->*c.field, c.text);
-                Press((c.button == IDOK ? Form2->BitBtn1 : Form2->BitBtn2).EnsureWindow());
+                SetField(dialog_->Edit1, "新しい題");
+                SetField(dialog_->Edit2, "333");
+                SetField(dialog_->Edit3, "222");
+                SetField(dialog_->Edit6, "9");
+                SetField(dialog_->Edit7, "9");
+                SetField(dialog_->Edit8, "new.ico");
+                dialog_->CheckBox1.SetChecked(true);
+                SetField((*dialog_).*c.field, c.text);
+                Press((c.button == IDOK ? dialog_->BitBtn1 : dialog_->BitBtn2).EnsureWindow());
               })
         .Then(StandardDialog, [&](HWND box) {
           message = MessageText(box);
@@ -414,62 +423,62 @@ TEST_F(WindowDesign, FieldWithoutAnIntegerShowsTheErrorAndNothingIsApplied) {
         });
     Open(script);
     EXPECT_EQ(message, Widen(std::string("'") + c.text + "' は整数ではありません."));
-    EXPECT_FALSE(IsWindowVisible(Form2->EnsureWindow()));
+    EXPECT_FALSE(IsWindowVisible(dialog_->EnsureWindow()));
     EXPECT_EQ(Settings(), before);
   }
 }
 
 TEST_F(WindowDesign, FailedClosingBringsBackNoValuesOfAnEarlierShowing) {
   TModalScript first;
-  first.Then(DesignDialog, [](HWND) {
-    SetField(Form2->Edit2, "300");
-    Press(Form2->BitBtn1.EnsureWindow());
+  first.Then(DesignDialog, [this](HWND) {
+    SetField(dialog_->Edit2, "300");
+    Press(dialog_->BitBtn1.EnsureWindow());
   });
   Open(first);
-  ASSERT_EQ(Form1->ClientWidth(), 300);
-  Form1->SetClientWidth(410);
+  ASSERT_EQ(launcher_->ClientWidth(), 300);
+  launcher_->SetClientWidth(410);
   TModalScript second;
   second
       .Then(DesignDialog,
-            [](HWND) {
-              SetField(Form2->Edit2, "x");
-              Press(Form2->BitBtn1.EnsureWindow());
+            [this](HWND) {
+              SetField(dialog_->Edit2, "x");
+              Press(dialog_->BitBtn1.EnsureWindow());
             })
       .Then(OverDesign, [](HWND box) { PressId(box, IDOK); });
   Open(second);
-  EXPECT_EQ(Form1->ClientWidth(), 410);
+  EXPECT_EQ(launcher_->ClientWidth(), 410);
 }
 
 TEST_F(WindowDesign, StepButtonsWriteLargeNumbersWithoutGrouping) {
   std::string stepped;
   TModalScript script;
   script.Then(DesignDialog, [&](HWND) {
-    SetField(Form2->Edit2, "999");
-    SendMessageW(Form2->Edit2.EnsureWindow(), WM_KEYDOWN, VK_UP, 0);
-    stepped = Form2->Edit2.Text();
-    Press(Form2->BitBtn1.EnsureWindow());
+    SetField(dialog_->Edit2, "999");
+    SendMessageW(dialog_->Edit2.EnsureWindow(), WM_KEYDOWN, VK_UP, 0);
+    stepped = dialog_->Edit2.Text();
+    Press(dialog_->BitBtn1.EnsureWindow());
   });
   Open(script);
   EXPECT_EQ(stepped, "1000");
-  EXPECT_EQ(Form1->ClientWidth(), 1000);
+  EXPECT_EQ(launcher_->ClientWidth(), 1000);
 }
 
 TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
   WriteBitmap(Folder() / "deform_picture.bmp");
   ChangeMenu([](TMenuModel& menu) { menu.ImageFile = ".\\deform_picture.bmp"; });
-  ASSERT_EQ(Form1->Model().ImageFile, ".\\deform_picture.bmp");
-  ASSERT_FALSE(Form1->Picture().Empty());
+  ASSERT_EQ(launcher_->Model().ImageFile, ".\\deform_picture.bmp");
+  ASSERT_FALSE(launcher_->Picture().Empty());
   TModalScript script;
-  script.Then(DesignDialog, [](HWND) {
-    SetField(Form2->Edit5, "");
-    Press(Form2->BitBtn1.EnsureWindow());
+  script.Then(DesignDialog, [this](HWND) {
+    SetField(dialog_->Edit5, "");
+    Press(dialog_->BitBtn1.EnsureWindow());
   });
   Open(script);
-  EXPECT_EQ(Form1->Model().ImageFile, "");
+  EXPECT_EQ(launcher_->Model().ImageFile, "");
   // The menu file written now holds the emptied entry.
   const fs::path menu = Folder() / "Vornel.dat";
   std::ofstream(menu, std::ios::binary) << "[Form]\r\nImage=.\\deform_picture.bmp\r\n";
-  Form1->WriteIniFile();
+  launcher_->WriteIniFile();
   std::ifstream in(menu, std::ios::binary);
   const std::string written((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_NE(written.find("Image=\r\n"), std::string::npos) << written;
@@ -477,7 +486,7 @@ TEST_F(WindowDesign, EmptiedPictureFieldRemovesThePictureAndTheSaveEmptiesIt) {
 }
 
 TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
-  const fs::path inside = fs::path(Form1->ProgramFolder().native()) / "deform_sub";
+  const fs::path inside = fs::path(launcher_->ProgramFolder().native()) / "deform_sub";
   const fs::path outside = fs::temp_directory_path() / "deform_elsewhere";
   for (const fs::path& folder : {inside, outside}) {
     fs::create_directories(folder);
@@ -505,19 +514,19 @@ TEST_F(WindowDesign, BrowsedPathsAreProgramRelativeInsideTheProgramFolder) {
     std::string shown;
     std::vector<std::wstring> filters;
     TModalScript script;
-    script.Then(DesignDialog, [&](HWND) { Press((Form2->*c.button).EnsureWindow()); })
+    script.Then(DesignDialog, [&](HWND) { Press(((*dialog_).*c.button).EnsureWindow()); })
         .Then(OverDesign,
               [&](HWND dialog) {
                 filters = OfferedTypes(dialog);
                 ChooseFile(dialog, c.file);
               })
         .Then(DesignDialog, [&](HWND) {
-          shown = (Form2->*c.field).Text();
-          Press(Form2->BitBtn2.EnsureWindow());
+          shown = ((*dialog_).*c.field).Text();
+          Press(dialog_->BitBtn2.EnsureWindow());
         });
     Open(script);
     EXPECT_EQ(shown, c.expected);
-    EXPECT_EQ((Form2->*c.dialog).InitialDir, c.file.parent_path() / "");
+    EXPECT_EQ(((*dialog_).*c.dialog).InitialDir, c.file.parent_path() / "");
     // Every picture format the launcher reads is offered first.
     const std::vector<std::wstring> offered =
         c.dialog == &TForm2::OpenDialog1
@@ -560,8 +569,8 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
     script
         .Then(DesignDialog,
               [&](HWND) {
-                SetField(Form2->*c.field, c.text);
-                Press(Form2->BitBtn1.EnsureWindow());
+                SetField((*dialog_).*c.field, c.text);
+                Press(dialog_->BitBtn1.EnsureWindow());
               })
         .Then(StandardDialog,
               [&](HWND box) {
@@ -569,8 +578,8 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
                 PressId(box, IDOK);
               })
         .Then(DesignDialog, [&](HWND) {
-          kept = (Form2->*c.field).Text();
-          Press(Form2->BitBtn2.EnsureWindow());
+          kept = ((*dialog_).*c.field).Text();
+          Press(dialog_->BitBtn2.EnsureWindow());
         });
     Open(script);
     EXPECT_NE(message.find(Widen(std::string("「") + c.name + "」")), std::wstring::npos);
@@ -584,12 +593,12 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
     ChangeMenu([](TMenuModel& menu) { menu.FileEncoding = TTextEncoding::Utf8Bom; });
     TModalScript accepted;
     accepted.Then(DesignDialog, [&](HWND) {
-      SetField(Form2->*c.field, c.text);
-      Press(Form2->BitBtn1.EnsureWindow());
+      SetField((*dialog_).*c.field, c.text);
+      Press(dialog_->BitBtn1.EnsureWindow());
     });
     Open(accepted);
     if (c.field == &TForm2::Edit1) {
-      EXPECT_EQ(Form1->Caption(), c.text);
+      EXPECT_EQ(launcher_->Caption(), c.text);
     }
   }
 }
@@ -597,7 +606,7 @@ TEST_F(WindowDesign, TextsTheMenuFileCannotHoldAreRefused) {
 // A file chosen with a browse button whose name a Shift-JIS menu file cannot
 // hold is refused at once: the field keeps its text.
 TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
-  const fs::path folder = fs::path(Form1->ProgramFolder().native()) / "deform_names";
+  const fs::path folder = fs::path(launcher_->ProgramFolder().native()) / "deform_names";
   fs::create_directories(folder);
   const fs::path file = folder / fs::path(Widen("café ✓.bmp"));
   WriteBitmap(file);
@@ -608,8 +617,8 @@ TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
   script
       .Then(DesignDialog,
             [&](HWND) {
-              SetField(Form2->Edit5, "old.bmp");
-              Press(Form2->Button2.EnsureWindow());
+              SetField(dialog_->Edit5, "old.bmp");
+              Press(dialog_->Button2.EnsureWindow());
             })
       .Then(OverDesign, [&](HWND dialog) { ChooseFile(dialog, file); })
       .Then(StandardDialog,
@@ -618,14 +627,32 @@ TEST_F(WindowDesign, ABrowsedNameTheMenuFileCannotHoldIsRefused) {
               PressId(box, IDOK);
             })
       .Then(DesignDialog, [&](HWND) {
-        shown = Form2->Edit5.Text();
-        Press(Form2->BitBtn2.EnsureWindow());
+        shown = dialog_->Edit5.Text();
+        Press(dialog_->BitBtn2.EnsureWindow());
       });
   Open(script);
   EXPECT_NE(message.find(L"「背景の画像」"), std::wstring::npos);
   EXPECT_NE(message.find(L"「é」"), std::wstring::npos);
   EXPECT_EQ(shown, "old.bmp");
   fs::remove_all(folder);
+}
+
+// The choosers and both file dialogs belong to the design dialog, not to the
+// launcher or to no window.
+TEST_F(WindowDesign, ChoosersAndFileDialogsBelongToTheDialog) {
+  TButton TForm2::*const buttons[] = {&TForm2::Button1, &TForm2::Button3, &TForm2::Button2,
+                                      &TForm2::Button4};
+  std::vector<HWND> owners;
+  TModalScript script;
+  for (TButton TForm2::*button : buttons)
+    script.Then(DesignDialog, [this, button](HWND) { Press(((*dialog_).*button).EnsureWindow()); })
+        .Then(OverDesign, [&](HWND over) {
+          owners.push_back(GetWindow(over, GW_OWNER));
+          PressId(over, IDCANCEL);
+        });
+  script.Then(DesignDialog, [this](HWND) { Press(dialog_->BitBtn2.EnsureWindow()); });
+  Open(script);
+  EXPECT_EQ(owners, std::vector<HWND>(std::size(buttons), dialog_->Window()));
 }
 
 TEST_F(WindowDesign, DialogHasItsDesignedFrameSizeAndFocusOrder) {
@@ -636,7 +663,7 @@ TEST_F(WindowDesign, DialogHasItsDesignedFrameSizeAndFocusOrder) {
     GetClientRect(dialog, &client);
     GetWindowRect(dialog, &outer);
     style = GetWindowLongW(dialog, GWL_STYLE);
-    Press(Form2->BitBtn2.EnsureWindow());
+    Press(dialog_->BitBtn2.EnsureWindow());
   });
   Open(script);
   EXPECT_EQ(client.right, 337);
@@ -647,17 +674,18 @@ TEST_F(WindowDesign, DialogHasItsDesignedFrameSizeAndFocusOrder) {
   EXPECT_NEAR((outer.top + outer.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 1);
   // The disabled swatch takes no focus; everything else in this order.
   const std::vector<const TControl*> expected = {
-      &Form2->Edit1,   &Form2->CheckBox1, &Form2->Edit8,  &Form2->Button4, &Form2->Edit2,
-      &Form2->Edit3,   &Form2->Button1,   &Form2->Edit5,  &Form2->Button2, &Form2->UpDown1,
-      &Form2->UpDown2, &Form2->Edit6,     &Form2->Edit7,  &Form2->UpDown3, &Form2->UpDown4,
-      &Form2->BitBtn1, &Form2->BitBtn2,   &Form2->Button3};
+      &dialog_->Edit1,   &dialog_->CheckBox1, &dialog_->Edit8,   &dialog_->Button4,
+      &dialog_->Edit2,   &dialog_->Edit3,     &dialog_->Button1, &dialog_->Edit5,
+      &dialog_->Button2, &dialog_->UpDown1,   &dialog_->UpDown2, &dialog_->Edit6,
+      &dialog_->Edit7,   &dialog_->UpDown3,   &dialog_->UpDown4, &dialog_->BitBtn1,
+      &dialog_->BitBtn2, &dialog_->Button3};
   for (std::size_t i = 1; i < expected.size(); ++i) {
     SCOPED_TRACE(expected[i]->Name());
     EXPECT_LT(expected[i - 1]->TabOrder(), expected[i]->TabOrder());
   }
-  EXPECT_FALSE(Form2->Edit4.Enabled());
-  EXPECT_EQ(Form2->Font().Height(), -12);
-  EXPECT_EQ(Form2->Font().Charset(), SHIFTJIS_CHARSET);
+  EXPECT_FALSE(dialog_->Edit4.Enabled());
+  EXPECT_EQ(dialog_->Font().Height(), -12);
+  EXPECT_EQ(dialog_->Font().Charset(), SHIFTJIS_CHARSET);
 }
 
 } // namespace

@@ -1,7 +1,13 @@
 // The launcher's pop-up menu: its items, and when a right click opens it.
 #include "launcher_fixture.h"
 
+#include "forms/DeBtn.h"
+#include "forms/Deform.h"
+#include "forms/UAbout.h"
+#include "forms/UTabord.h"
 #include "toolkit/text.h"
+
+#include <array>
 
 namespace {
 
@@ -83,5 +89,36 @@ const TPopupCase kPopupCases[] = {
 
 INSTANTIATE_TEST_SUITE_P(Launcher, Popup, testing::ValuesIn(kPopupCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// The editor items show the dialogs handed to the launcher and no others: a
+// launcher handed none, as the tests of the window alone make it, shows
+// nothing and changes nothing, even while dialogs made for it exist.
+class EditorItems : public LauncherTest {};
+
+TEST_F(EditorItems, ShowOnlyTheDialogsHandedToTheLauncher) {
+  WriteMenu({"[Form]", "Caption=ﾒﾆｭｰ"});
+  TForm1& launcher = OpenShown();
+  TForm2 design(launcher);
+  TForm3 buttons(launcher);
+  TAboutBox about(launcher);
+  TTabOrdDlg tabOrder(launcher);
+  const std::array<TForm*, 4> dialogs = {&design, &buttons, &about, &tabOrder};
+  const TMenuModel before = launcher.Model();
+  for (TMenuItem* item :
+       {&launcher.mnuForm, &launcher.mnuButton, &launcher.mnuTab, &launcher.About1}) {
+    SCOPED_TRACE(item->Name());
+    // Closes whatever comes up, and says so.
+    const TModalScript nothing;
+    item->Click();
+    PumpMessages();
+    EXPECT_EQ(nothing.Failure(), "");
+    for (const TForm* dialog : dialogs)
+      EXPECT_FALSE(dialog->Visible());
+    EXPECT_TRUE(IsWindowEnabled(Window()));
+  }
+  EXPECT_EQ(launcher.Model(), before);
+  for (TForm* dialog : dialogs)
+    dialog->DoDestroy();
+}
 
 } // namespace

@@ -34,6 +34,7 @@ int wmain(int argc, wchar_t** argv) {
   if (launcher.StartFailed()) return 1;
   TAboutBox about(launcher);
   TTabOrdDlg tabOrder(launcher);
+  launcher.UseDialogs({.About = &about, .TabOrder = &tabOrder});
   launcher.Show();
   const bool saved =
       Take(

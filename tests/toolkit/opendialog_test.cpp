@@ -42,7 +42,7 @@ TEST_F(OpenDialogTest, TheChosenFileComesBackWithItsFullPath) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return true;
   });
-  ASSERT_TRUE(dialog.Execute());
+  ASSERT_TRUE(dialog.Execute(nullptr));
   EXPECT_EQ(title, L"\u80CC\u666F\u753B\u50CF");
   EXPECT_EQ(types, (std::vector<std::wstring>{L"Bitmap (*.bmp)", L"All (*.*)"}));
   EXPECT_EQ(TextToPath(dialog.FileName), folder.Path() / L"logo.bmp");
@@ -59,7 +59,7 @@ TEST_F(OpenDialogTest, CancelKeepsEveryFieldAndTheCurrentFolder) {
     PostMessageW(box, WM_COMMAND, IDCANCEL, 0);
     return true;
   });
-  EXPECT_FALSE(dialog.Execute());
+  EXPECT_FALSE(dialog.Execute(nullptr));
   EXPECT_EQ(dialog.FileName, "before.bmp");
   EXPECT_EQ(dialog.FilterIndex, 1);
   wchar_t after[MAX_PATH] = {};
@@ -79,10 +79,15 @@ TEST_F(OpenDialogTest, ChoosingAFileLeavesTheCurrentFolderAlone) {
     PostMessageW(box, WM_COMMAND, IDOK, 0);
     return true;
   });
-  ASSERT_TRUE(dialog.Execute());
+  ASSERT_TRUE(dialog.Execute(nullptr));
   wchar_t after[MAX_PATH] = {};
   GetCurrentDirectoryW(MAX_PATH, after);
   EXPECT_STREQ(after, before);
+}
+
+TEST_F(OpenDialogTest, TheDialogBelongsToTheWindowGiven) {
+  TOpenDialog dialog = PictureDialog(folder.Path());
+  EXPECT_TRUE(OwnedByTheWindowGiven([&](HWND owner) { return dialog.Execute(owner); }));
 }
 
 } // namespace

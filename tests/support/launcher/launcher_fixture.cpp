@@ -1,6 +1,10 @@
 #include "launcher_fixture.h"
 
 #include "core/inifile.h"
+#include "forms/DeBtn.h"
+#include "forms/Deform.h"
+#include "forms/UAbout.h"
+#include "forms/UTabord.h"
 #include "toolkit/text.h"
 
 #include <commctrl.h>
@@ -46,6 +50,22 @@ TMenuModel LauncherTest::CloseAndReadBack() {
   TMenuModel model;
   ReadIniFile(model, TIniFile(MenuFile()), "Tavrelix");
   return model;
+}
+
+TEditorDialogs OnlyDialog(TForm2& dialog) {
+  return {.Design = &dialog};
+}
+
+TEditorDialogs OnlyDialog(TForm3& dialog) {
+  return {.Buttons = &dialog};
+}
+
+TEditorDialogs OnlyDialog(TAboutBox& dialog) {
+  return {.About = &dialog};
+}
+
+TEditorDialogs OnlyDialog(TTabOrdDlg& dialog) {
+  return {.TabOrder = &dialog};
 }
 
 RECT ChildRect(HWND child) {

@@ -50,9 +50,15 @@ private:
   std::wstring originalDirectory_;
 };
 
-// The dialog is created after the launcher, as the main routine creates them.
-// A shown launcher is the active window its dialogs open over; a hidden one
-// leaves them no owner.
+// The launcher's dialogs with this one alone among them.
+TEditorDialogs OnlyDialog(TForm2& dialog);
+TEditorDialogs OnlyDialog(TForm3& dialog);
+TEditorDialogs OnlyDialog(TAboutBox& dialog);
+TEditorDialogs OnlyDialog(TTabOrdDlg& dialog);
+
+// The dialog is created after the launcher and handed to it, as the main
+// routine does with all four. A shown launcher is the active window its
+// dialogs open over; a hidden one leaves them no owner.
 template <class Dialog> class LauncherDialogTest : public LauncherTest {
 protected:
   explicit LauncherDialogTest(bool shown) : shown_(shown) {}
@@ -65,9 +71,12 @@ protected:
     ASSERT_FALSE(launcher_->StartFailed());
     if (shown_) launcher_->Show();
     dialog_ = std::make_unique<Dialog>(*launcher_);
+    launcher_->UseDialogs(OnlyDialog(*dialog_));
   }
   void TearDown() override {
-    // The dialog's own end runs while the launcher still stands.
+    // The dialog's own end runs while the launcher still stands, which then
+    // shows it no more.
+    if (launcher_) launcher_->UseDialogs({});
     if (dialog_) dialog_->DoDestroy();
     dialog_.reset();
     LauncherTest::TearDown();

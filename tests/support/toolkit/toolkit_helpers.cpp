@@ -62,6 +62,34 @@ TTwoButtonForm::TTwoButtonForm(const TForm* owner) : TForm(kTestDesign, owner) {
   CreateControls(rows);
 }
 
+testing::AssertionResult OwnedByTheWindowGiven(const std::function<bool(HWND owner)>& execute) {
+  TTwoButtonForm given, active;
+  given.Show();
+  active.Show();
+  SetActiveWindow(active.Window());
+  HWND owner = nullptr;
+  bool givenEnabled = true;
+  TModalScript cancel([&] {
+    const HWND dialog = StandardDialog();
+    if (!dialog) return false;
+    owner = GetWindow(dialog, GW_OWNER);
+    givenEnabled = IsWindowEnabled(given.Window());
+    PressId(dialog, IDCANCEL);
+    return true;
+  });
+  const bool chosen = execute(given.Window());
+  if (!cancel.Finished()) return testing::AssertionFailure() << cancel.Failure();
+  if (chosen) return testing::AssertionFailure() << "cancelled, yet chosen";
+  if (owner != given.Window())
+    return testing::AssertionFailure()
+           << "owned by " << owner << (owner == active.Window() ? ", the active form" : "")
+           << ", not by " << given.Window();
+  if (givenEnabled) return testing::AssertionFailure() << "its owner took input while it was open";
+  if (!IsWindowEnabled(given.Window()))
+    return testing::AssertionFailure() << "its owner stayed disabled";
+  return testing::AssertionSuccess();
+}
+
 namespace {
 
 // Every test program starts the toolkit the way the launcher does.

@@ -7,6 +7,8 @@
 
 #include "toolkit/toolkit.h"
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -60,3 +62,9 @@ struct TTwoButtonForm : TForm {
   TButton Button2;
   explicit TTwoButtonForm(const TForm* owner = nullptr);
 };
+
+// Runs a common dialog's Execute with the first of two shown forms as its
+// owner while the second is the active window, and cancels the dialog; a
+// failure unless the dialog was owned by the first form, kept it from input
+// while open and gave it back afterwards.
+testing::AssertionResult OwnedByTheWindowGiven(const std::function<bool(HWND owner)>& execute);
