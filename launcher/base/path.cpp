@@ -39,11 +39,6 @@ TPathString TPath::Name() const {
   return text_.substr(NameStart(text_));
 }
 
-TPathString TPath::Extension() const {
-  const std::size_t dot = ExtensionStart(text_);
-  return dot == TPathString::npos ? TPathString() : text_.substr(dot);
-}
-
 TPath TPath::WithExtension(TPathView ext) const {
   const std::size_t dot = ExtensionStart(text_);
   TPathString text = text_.substr(0, dot);

@@ -43,10 +43,8 @@ public:
   TPath Folder() const;
   // The part behind the last separator.
   TPathString Name() const;
-  // The name's extension from its last dot, the dot included; empty when the
-  // name has no dot beyond its first character.
-  TPathString Extension() const;
-  // The same path with the name's extension replaced (ext begins with a dot).
+  // The same path with the name's extension (from its last dot beyond the
+  // name's first character) replaced; ext begins with a dot.
   TPath WithExtension(TPathView ext) const;
   // The name put behind the path, with a separator between them unless the
   // path is empty or already ends with one.

@@ -62,7 +62,6 @@ void TControl::MakeOwnWindow() {
   DWORD style = params.style | WS_CHILD;
   if (kept_.visible) style |= WS_VISIBLE;
   if (!kept_.enabled) style |= WS_DISABLED;
-  if (kept_.tabStop >= 0) style = kept_.tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
   const RECT& bounds = kept_.bounds;
   const RECT place = ScaleBounds(bounds.left, bounds.top, bounds.right - bounds.left,
                                  bounds.bottom - bounds.top, Dpi());
@@ -187,20 +186,6 @@ void TControl::SetTabOrder(int order) {
   Apply([this](HWND window) {
     const TControl* before = MadeSiblingBefore();
     SetWindowPos(window, before ? before->Window() : HWND_TOP, 0, 0, 0, 0, kRestack);
-  });
-}
-
-bool TControl::TabStop() const noexcept {
-  if (!host_) return false;
-  return kept_.tabStop >= 0 ? kept_.tabStop == 1 : (CreateParams().style & WS_TABSTOP) != 0;
-}
-
-void TControl::SetTabStop(bool tabStop) {
-  kept_.tabStop = tabStop ? 1 : 0;
-  Apply([tabStop](HWND window) {
-    LONG style = GetWindowLongW(window, GWL_STYLE);
-    style = tabStop ? style | WS_TABSTOP : style & ~WS_TABSTOP;
-    SetWindowLongW(window, GWL_STYLE, style);
   });
 }
 

@@ -75,10 +75,8 @@ public:
   // follows at once. -1 for a control outside any tab list.
   int TabOrder() const noexcept;
   void SetTabOrder(int order);
-  bool TabStop() const noexcept;
   // Whether the control takes part in tab lists (labels and pictures do not).
   bool IsInTabList() const noexcept { return InTabList(); }
-  void SetTabStop(bool tabStop);
 
   // A text that must show whole on one line: from the form's font, the font
   // shrinks, a pixel of height at a time, until the text is no wider than
@@ -129,7 +127,6 @@ private:
     RECT bounds{}; // design pixels, in the parent's client area
     bool visible = true;
     bool enabled = true;
-    int tabStop = -1; // -1: as the control's kind has it
     int tag = 0;
     std::string hint;
     bool showHint = true;

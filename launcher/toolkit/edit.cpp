@@ -27,10 +27,6 @@ void TEdit::SetReadOnly(bool readOnly) {
   Apply([readOnly](HWND window) { SendMessageW(window, EM_SETREADONLY, readOnly, 0); });
 }
 
-void TEdit::SelectAll() {
-  Apply([](HWND window) { SendMessageW(window, EM_SETSEL, 0, -1); });
-}
-
 bool TEdit::Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   if (message == WM_COMMAND) {
     if (HIWORD(wParam) == EN_CHANGE && !settingText_ && OnChange) OnChange();

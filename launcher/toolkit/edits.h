@@ -25,7 +25,6 @@ public:
   // Kept like the other properties; the window's style follows it.
   bool ReadOnly() const noexcept { return readOnly_; }
   void SetReadOnly(bool readOnly);
-  void SelectAll();
 
 protected:
   TCreateParams CreateParams() const override;
@@ -53,8 +52,8 @@ public:
   void SetRange(int min, int max);
   void SetMin(int min) { SetRange(min, max_); }
   void SetMax(int max) { SetRange(min_, max); }
-  // The window's once made: the steps and the field's text move it.
-  int Position() const noexcept;
+  // Given to the window, once made; then the steps and the field's text move
+  // it.
   void SetPosition(int position);
 
 protected:

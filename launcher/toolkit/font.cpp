@@ -33,8 +33,6 @@ void TFont::CopyAttributes(const TFont& other) {
   charset_ = other.charset_;
   bold_ = other.bold_;
   italic_ = other.italic_;
-  underline_ = other.underline_;
-  strikeOut_ = other.strikeOut_;
   color_ = other.color_;
 }
 
@@ -89,16 +87,6 @@ void TFont::SetItalic(bool italic) {
   Changed();
 }
 
-void TFont::SetUnderline(bool underline) {
-  underline_ = underline;
-  Changed();
-}
-
-void TFont::SetStrikeOut(bool strikeOut) {
-  strikeOut_ = strikeOut;
-  Changed();
-}
-
 void TFont::SetColor(TColor color) {
   color_ = color;
   Changed();
@@ -109,8 +97,6 @@ LOGFONTW TFont::ToLogFont() const {
   logFont.lfHeight = height_;
   logFont.lfWeight = bold_ ? FW_BOLD : FW_NORMAL;
   logFont.lfItalic = italic_;
-  logFont.lfUnderline = underline_;
-  logFont.lfStrikeOut = strikeOut_;
   logFont.lfCharSet = static_cast<BYTE>(charset_);
   logFont.lfOutPrecision = OUT_DEFAULT_PRECIS;
   logFont.lfClipPrecision = CLIP_DEFAULT_PRECIS;
@@ -128,8 +114,6 @@ void TFont::AssignLogFont(const LOGFONTW& logFont) {
   charset_ = logFont.lfCharSet;
   bold_ = logFont.lfWeight >= FW_BOLD;
   italic_ = logFont.lfItalic != 0;
-  underline_ = logFont.lfUnderline != 0;
-  strikeOut_ = logFont.lfStrikeOut != 0;
   Changed();
 }
 

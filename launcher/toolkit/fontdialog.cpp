@@ -21,8 +21,6 @@ bool TFontDialog::Execute(HWND owner) {
   if (!chooseFont(&choose)) return false;
   // Without an effects section the chooser reports underline and strike-out
   // as it likes; the font keeps its own.
-  logFont.lfUnderline = Font.Underline();
-  logFont.lfStrikeOut = Font.StrikeOut();
   logFont.lfHeight = UnscaleFromDpi(logFont.lfHeight, dpi);
   Font.AssignLogFont(logFont);
   return true;

@@ -207,14 +207,6 @@ int TForm::ClientHeight() const noexcept {
   return UnscaleFromDpi(rect.bottom, dpi_);
 }
 
-void TForm::SetClientWidth(int width) {
-  SetClientSize(width, ClientHeight());
-}
-
-void TForm::SetClientHeight(int height) {
-  SetClientSize(ClientWidth(), height);
-}
-
 void TForm::SetClientSize(int width, int height) {
   pending_.clientWidth = width;
   pending_.clientHeight = height;

@@ -74,8 +74,6 @@ public:
   // is made; then the window's own.
   int ClientWidth() const noexcept;
   int ClientHeight() const noexcept;
-  void SetClientWidth(int width);
-  void SetClientHeight(int height);
   // Both in one move of the window.
   void SetClientSize(int width, int height);
 

@@ -53,10 +53,6 @@ public:
   void SetBold(bool bold);
   bool Italic() const noexcept { return italic_; }
   void SetItalic(bool italic);
-  bool Underline() const noexcept { return underline_; }
-  void SetUnderline(bool underline);
-  bool StrikeOut() const noexcept { return strikeOut_; }
-  void SetStrikeOut(bool strikeOut);
   TColor Color() const noexcept { return color_; }
   void SetColor(TColor color);
 
@@ -85,8 +81,6 @@ private:
   int charset_;
   bool bold_ = false;
   bool italic_ = false;
-  bool underline_ = false;
-  bool strikeOut_ = false;
   TColor color_ = clWindowText;
   int dpi_ = 96;
   mutable TFontHandle handle_;

@@ -25,10 +25,6 @@ int TPageControl::IndexOf(const TTabSheet& page) const noexcept {
   return found == pages_.end() ? -1 : static_cast<int>(found - pages_.begin());
 }
 
-int TPageControl::ActivePageIndex() const noexcept {
-  return active_ ? IndexOf(*active_) : -1;
-}
-
 RECT TPageControl::DisplayRect() const {
   RECT rect{};
   Apply([&rect](HWND window) {

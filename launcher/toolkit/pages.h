@@ -30,7 +30,6 @@ public:
   TTabSheet& Page(int index) const { return *pages_.at(static_cast<std::size_t>(index)); }
   // Null while the control holds no page.
   TTabSheet* ActivePage() const noexcept { return active_; }
-  int ActivePageIndex() const noexcept;
   // Shows the page and selects its tab; false for a page of another control.
   void SetActivePage(TTabSheet& page);
 

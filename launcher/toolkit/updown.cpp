@@ -37,11 +37,6 @@ void TUpDown::SetRange(int min, int max) {
   });
 }
 
-int TUpDown::Position() const noexcept {
-  if (!Window()) return position_.value_or(0);
-  return static_cast<int>(SendMessageW(Window(), UDM_GETPOS32, 0, 0));
-}
-
 void TUpDown::SetPosition(int position) {
   position_ = position;
   Apply([position](HWND window) { SendMessageW(window, UDM_SETPOS32, 0, position); });

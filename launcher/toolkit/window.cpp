@@ -241,10 +241,6 @@ HBRUSH TWindow::ColorBrush(HDC dc) {
   return BackgroundBrush();
 }
 
-bool TWindow::Focused() const noexcept {
-  return handle_ && GetFocus() == handle_.get();
-}
-
 void TWindow::Invalidate() {
   Apply([](HWND window) { InvalidateRect(window, nullptr, TRUE); });
 }

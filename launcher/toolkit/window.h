@@ -80,7 +80,6 @@ public:
   TCursor Cursor() const noexcept { return cursor_; }
   void SetCursor(TCursor cursor) noexcept { cursor_ = cursor; }
 
-  bool Focused() const noexcept;
   void Invalidate();
 
 protected:

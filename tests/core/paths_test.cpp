@@ -192,7 +192,6 @@ TEST(PathType, AgreesWithTheLibrarysPath) {
     folder.remove_filename();
     EXPECT_EQ(actual.Folder().native(), folder.native()) << text;
     EXPECT_EQ(actual.Name(), expected.filename().native()) << text;
-    EXPECT_EQ(actual.Extension(), expected.extension().native()) << text;
     path replaced = expected;
     replaced.replace_extension(".dat");
     EXPECT_EQ(actual.WithExtension(path(".dat").native()).native(), replaced.native()) << text;

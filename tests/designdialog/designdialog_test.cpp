@@ -436,7 +436,7 @@ TEST_F(WindowDesign, FailedClosingBringsBackNoValuesOfAnEarlierShowing) {
   });
   Open(first);
   ASSERT_EQ(launcher_->ClientWidth(), 300);
-  launcher_->SetClientWidth(410);
+  launcher_->SetClientSize(410, launcher_->ClientHeight());
   TModalScript second;
   second
       .Then(DesignDialog,

@@ -114,7 +114,7 @@ TEST_F(ButtonTest, TabKeysMoveTheFocusInTabOrder) {
   form.Buttons[5].SetTabOrder(0);
   form.Show();
   form.Buttons[5].SetFocus();
-  ASSERT_TRUE(form.Buttons[5].Focused());
+  ASSERT_TRUE(GetFocus() == form.Buttons[5].Window());
   const auto press = [](WPARAM key, bool shift) {
     BYTE keys[256] = {};
     GetKeyboardState(keys);
@@ -126,12 +126,12 @@ TEST_F(ButtonTest, TabKeysMoveTheFocusInTabOrder) {
     SetKeyboardState(keys);
   };
   press(VK_TAB, false);
-  EXPECT_TRUE(form.Buttons[0].Focused());
+  EXPECT_TRUE(GetFocus() == form.Buttons[0].Window());
   press(VK_TAB, false);
-  EXPECT_TRUE(form.Buttons[1].Focused());
+  EXPECT_TRUE(GetFocus() == form.Buttons[1].Window());
   press(VK_TAB, true);
   press(VK_TAB, true);
-  EXPECT_TRUE(form.Buttons[5].Focused());
+  EXPECT_TRUE(GetFocus() == form.Buttons[5].Window());
 }
 
 TEST_F(ButtonTest, ClicksRunOnClickAndKeepTheTag) {

@@ -86,7 +86,6 @@ TFont StartFont() {
   font.SetHeight(-13);
   font.SetCharset(SHIFTJIS_CHARSET);
   font.SetBold(true);
-  font.SetUnderline(true);
   font.SetColor(clRed);
   return font;
 }
@@ -113,8 +112,6 @@ TEST_F(Choosers, FontChooserOffersNoEffectsAndKeepsWhatItDoesNotOffer) {
   EXPECT_EQ(dialog.Font.Charset(), expected.Charset());
   EXPECT_TRUE(dialog.Font.Bold());
   EXPECT_FALSE(dialog.Font.Italic());
-  EXPECT_TRUE(dialog.Font.Underline());
-  EXPECT_FALSE(dialog.Font.StrikeOut());
   EXPECT_EQ(dialog.Font.Color(), clRed);
 }
 
@@ -150,7 +147,6 @@ TEST_F(Choosers, CancelledFontChooserKeepsTheFont) {
   EXPECT_FALSE(dialog.Execute(nullptr));
   EXPECT_TRUE(script.Finished()) << script.Failure();
   EXPECT_EQ(dialog.Font.Height(), -13);
-  EXPECT_TRUE(dialog.Font.Underline());
 }
 
 TEST_F(Choosers, EachChooserBelongsToTheWindowGiven) {

@@ -108,7 +108,7 @@ TEST_F(EditTest, AClickOnTheArrowsStepsAndWritesTheNumberWithoutGrouping) {
     SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONUP, 0, upper);
   }
   EXPECT_EQ(form.Edit2.Text(), "1001");
-  EXPECT_EQ(form.UpDown2.Position(), 1001);
+  EXPECT_EQ(SendMessageW(form.UpDown2.Window(), UDM_GETPOS32, 0, 0), 1001);
   SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, lower);
   SendMessageW(form.UpDown2.EnsureWindow(), WM_LBUTTONUP, 0, lower);
   EXPECT_EQ(form.Edit2.Text(), "1000");

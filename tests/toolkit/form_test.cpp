@@ -50,8 +50,7 @@ TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack
     GetClientRect(form.EnsureWindow(), &client);
     EXPECT_EQ(step.caption, client.bottom < outer.cy) << "the frame takes its room";
     // The launcher then gives the client area its size back.
-    form.SetClientWidth(width);
-    form.SetClientHeight(height);
+    form.SetClientSize(width, height);
     EXPECT_EQ(form.ClientWidth(), 435) << step.style;
     EXPECT_EQ(form.ClientHeight(), 226) << step.style;
   }
@@ -82,8 +81,7 @@ TEST_F(FormTest, AFramedFormTakesTheClientSizeTheProgramSets) {
     TTwoButtonForm form;
     form.SetBorderStyle(c.style);
     form.Show();
-    form.SetClientWidth(c.width);
-    form.SetClientHeight(c.height);
+    form.SetClientSize(c.width, c.height);
     EXPECT_EQ(form.ClientWidth(), c.width);
     EXPECT_EQ(form.ClientHeight(), c.height);
     RECT client{};
@@ -119,17 +117,14 @@ TEST_F(FormTest, ASmallOrLargeClientSizeSurvivesABorderStyleChange) {
       TTwoButtonForm form;
       form.SetBorderStyle(from);
       form.Show();
-      form.SetClientWidth(c.width);
-      form.SetClientHeight(c.height);
+      form.SetClientSize(c.width, c.height);
       form.SetBorderStyle(c.style);
-      form.SetClientWidth(c.width);
-      form.SetClientHeight(c.height);
+      form.SetClientSize(c.width, c.height);
       EXPECT_EQ(form.ClientWidth(), c.width);
       EXPECT_EQ(form.ClientHeight(), c.height);
       // And back to where it started.
       form.SetBorderStyle(from);
-      form.SetClientWidth(c.width);
-      form.SetClientHeight(c.height);
+      form.SetClientSize(c.width, c.height);
       EXPECT_EQ(form.ClientWidth(), c.width);
       EXPECT_EQ(form.ClientHeight(), c.height);
     }
@@ -298,7 +293,6 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
   form.Button1.SetBounds(5, 6, 70, 20);
   form.Button1.SetEnabled(false);
   form.Button2.SetVisible(false);
-  form.Button2.SetTabStop(false);
   EXPECT_EQ(form.Button1.Caption(), "Later");
   EXPECT_EQ(form.Button1.Left(), 5);
   EXPECT_EQ(form.Button1.Top(), 6);
@@ -306,9 +300,7 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
   EXPECT_EQ(form.Button1.Height(), 20);
   EXPECT_FALSE(form.Button1.Enabled());
   EXPECT_TRUE(form.Button1.Visible());
-  EXPECT_TRUE(form.Button1.TabStop());
   EXPECT_FALSE(form.Button2.Visible());
-  EXPECT_FALSE(form.Button2.TabStop());
   EXPECT_FALSE(form.Button1.Window());
 
   // Asking for one handle makes all the form's control windows, in row order.

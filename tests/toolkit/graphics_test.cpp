@@ -163,8 +163,6 @@ TEST_F(GraphicsTest, AssigningAFontCopiesEveryAttributeButNotItsOwner) {
   source.SetCharset(SHIFTJIS_CHARSET);
   source.SetBold(true);
   source.SetItalic(true);
-  source.SetUnderline(true);
-  source.SetStrikeOut(true);
   source.SetColor(clRed);
   int sourceChanges = 0;
   source.OnChange = [&sourceChanges] { ++sourceChanges; };
@@ -178,8 +176,6 @@ TEST_F(GraphicsTest, AssigningAFontCopiesEveryAttributeButNotItsOwner) {
   EXPECT_EQ(target.Charset(), SHIFTJIS_CHARSET);
   EXPECT_TRUE(target.Bold());
   EXPECT_TRUE(target.Italic());
-  EXPECT_TRUE(target.Underline());
-  EXPECT_TRUE(target.StrikeOut());
   EXPECT_EQ(target.Color(), clRed);
   EXPECT_EQ(targetChanges, 1);
   target.SetBold(false);

@@ -119,7 +119,6 @@ TEST_F(PageControl, AClickOnATabShowsItsPage) {
   SendMessageW(form->Pages.EnsureWindow(), WM_LBUTTONUP, 0, at);
 
   EXPECT_EQ(form->Pages.ActivePage(), &form->Second);
-  EXPECT_EQ(form->Pages.ActivePageIndex(), 1);
   EXPECT_TRUE(IsWindowVisible(form->Second.EnsureWindow()));
   EXPECT_FALSE(IsWindowVisible(form->First.EnsureWindow()));
   EXPECT_EQ(form->Changes, 1);

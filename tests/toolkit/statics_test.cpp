@@ -42,7 +42,7 @@ TEST_F(StaticsTest, ASpeedButtonClicksWithoutTakingTheFocus) {
   SendMessageW(form.SBUp.EnsureWindow(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(10, 10));
   SendMessageW(form.SBUp.EnsureWindow(), WM_LBUTTONUP, 0, MAKELPARAM(10, 10));
   EXPECT_EQ(clicks, 1);
-  EXPECT_TRUE(form.ListBox1.Focused()) << "the list keeps the focus";
+  EXPECT_TRUE(GetFocus() == form.ListBox1.Window()) << "the list keeps the focus";
   EXPECT_EQ(form.SBUp.TabOrder(), -1);
 
   // Released outside the button: no click.
