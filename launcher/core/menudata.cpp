@@ -92,17 +92,6 @@ std::int32_t DefaultTop(int n) {
   return 24 + 32 * ((n - 1) % 8);
 }
 
-TCommand DefaultCommand(int n) {
-  TCommand entry;
-  for (const TCommandKey& key : CommandKeys()) {
-    if (key.Kind == TKeyKind::Text)
-      key.SetText(entry, DefaultText(key, entry, n, ""), TTextEncoding::Utf8);
-    else
-      key.SetNumber(entry, DefaultNumber(key, entry, n));
-  }
-  return entry;
-}
-
 void TMenuFont::SetName(std::string_view name, TTextEncoding encoding) {
   if (!name.empty()) name_ = std::string(CutToUnits(name, encoding, kFontNameLimit));
 }

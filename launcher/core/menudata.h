@@ -71,9 +71,6 @@ std::int32_t DefaultTop(int n);
 inline constexpr std::int32_t kDefaultButtonWidth = 129;
 inline constexpr std::int32_t kDefaultButtonHeight = 25;
 
-// Entry n as a menu file without any of its keys gives it.
-TCommand DefaultCommand(int n);
-
 // Colour values in the platform's encoding: $00BBGGRR, or $80000000 plus a
 // system colour number.
 inline constexpr std::uint32_t kColorInfoBk = 0x80000018;

@@ -138,8 +138,8 @@ TForm::~TForm() {
 
 void TForm::CreateControls(std::span<const TControlRow> rows) {
   for (const TControlRow& row : rows) {
-    TWindow& parent = row.parent ? static_cast<TWindow&>(*row.parent) : *this;
-    row.control.Create(*this, parent, row);
+    TWindow* parent = row.parent ? static_cast<TWindow*>(row.parent) : this;
+    row.control.Create(*this, *parent, row);
   }
 }
 

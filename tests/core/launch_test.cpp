@@ -3,6 +3,7 @@
 #include "core/launch.h"
 
 #include "base/fileio.h"
+#include "defaultcommand.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "core/menudata.h"
+#include "defaultcommand.h"
 
 #include <gtest/gtest.h>
 
