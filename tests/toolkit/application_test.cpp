@@ -131,4 +131,36 @@ TEST_F(ApplicationTest, CreationHandlerErrorsAreReportedAndTheFormStillExists) {
   EXPECT_TRUE(IsWindow(form.EnsureWindow()));
 }
 
+// A control of a window class no one registered: the system refuses its window.
+struct TRefusedControl : TControl {
+  TCreateParams CreateParams() const override { return {L"VornelNoSuchClass", 0, 0, false}; }
+};
+
+TEST_F(ApplicationTest, AWindowRefusedWhileTheLoopIsIdleIsReportedAndAskedForAgain) {
+  TTwoButtonForm main;
+  struct TDialog : TForm {
+    TRefusedControl Refused;
+    explicit TDialog(const TForm& owner) : TForm(kTestDesign, &owner) {
+      const TControlRow rows[] = {{Refused, "Refused", "", 0, 0, 10, 10}};
+      CreateControls(rows);
+    }
+  } dialog(main);
+  std::wstring text;
+  TModalScript answer([&] {
+    const HWND box = FindThreadWindow(L"#32770");
+    if (!box) return false;
+    text = WindowText(GetDlgItem(box, 0xFFFF));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  });
+  // The timer's message ends the wait; until it comes the loop is idle.
+  const UINT_PTR timer = SetTimer(nullptr, 0, 300, nullptr);
+  Application.HandleMessage();
+  KillTimer(nullptr, timer);
+  ASSERT_TRUE(answer.Finished()) << "the refusal was dropped";
+  EXPECT_NE(text.find(L"CreateWindowEx Refused"), std::wstring::npos) << Narrow(text);
+  EXPECT_EQ(dialog.Refused.Window(), nullptr);
+  EXPECT_THROW(dialog.EnsureWindow(), EToolkitError) << "asked for again, it fails again";
+}
+
 } // namespace

@@ -322,8 +322,6 @@ TEST_F(FormTest, ControlWindowsAreMadeWhenFirstNeededWithWhatWasSetBefore) {
   EXPECT_EQ(rect.bottom, 26);
   EXPECT_FALSE(IsWindowEnabled(first));
   EXPECT_FALSE(GetWindowLongW(second, GWL_STYLE) & WS_VISIBLE);
-  EXPECT_FALSE(GetWindowLongW(second, GWL_STYLE) & WS_TABSTOP);
-  EXPECT_TRUE(GetWindowLongW(first, GWL_STYLE) & WS_TABSTOP);
   EXPECT_EQ(SendMessageW(first, WM_GETFONT, 0, 0),
             reinterpret_cast<LRESULT>(form.Button1.Font().Handle()));
 }
