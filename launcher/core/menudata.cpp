@@ -144,4 +144,3 @@ void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
   WriteIniFile(model, text);
   if (!ini.Save(text)) throw TMenuWriteError(ini.FileName());
 }
-

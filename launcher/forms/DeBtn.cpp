@@ -98,7 +98,8 @@ const TFlagField kFlagFields[] = {
 
 } // namespace
 
-TForm3::TForm3(const TForm1& launcher) : TForm(kDesign, &launcher), Folder(launcher.ProgramFolder()) {
+TForm3::TForm3(const TForm1& launcher)
+    : TForm(kDesign, &launcher), Folder(launcher.ProgramFolder()) {
   // Rows in focus order. Edit1's design text is a caption, so that an empty
   // caption shown first is a change and gets refilled like any other.
   const TControlRow rows[] = {

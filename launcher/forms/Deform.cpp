@@ -47,7 +47,8 @@ const TNumberField kNumberFields[] = {
 
 } // namespace
 
-TForm2::TForm2(const TForm1& launcher) : TForm(kDesign, &launcher), Folder(launcher.ProgramFolder()) {
+TForm2::TForm2(const TForm1& launcher)
+    : TForm(kDesign, &launcher), Folder(launcher.ProgramFolder()) {
   // Rows in focus order; the labels and the disabled swatch take no focus.
   const TControlRow rows[] = {
       {Label1, "Label1", "ﾀｲﾄﾙの文字列：", 16, 16, 84, 12},

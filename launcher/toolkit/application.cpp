@@ -65,8 +65,9 @@ void TApplication::RemoveForm(TLoopForm& form) noexcept {
 }
 
 bool TApplication::IsForm(HWND window) const noexcept {
-  return window && std::any_of(forms_.begin(), forms_.end(),
-                               [window](const TLoopForm* form) { return form->LoopWindow() == window; });
+  return window && std::any_of(forms_.begin(), forms_.end(), [window](const TLoopForm* form) {
+           return form->LoopWindow() == window;
+         });
 }
 
 HWND TApplication::ActiveWindow() const noexcept {

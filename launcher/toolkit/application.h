@@ -34,8 +34,6 @@ protected:
   ~TLoopForm() = default;
 };
 
-
-
 class TApplication {
 public:
   TApplication();
@@ -66,8 +64,9 @@ public:
     Form& created = *form;
     // Held without its class, which the application does not know; one small
     // function per form class destroys it.
-    TOwnedForm owned{{form.get(), [](void* made) noexcept { std::unique_ptr<Form>(static_cast<Form*>(made)); }},
-                     &created.Loop()};
+    TOwnedForm owned{
+        {form.get(), [](void* made) noexcept { std::unique_ptr<Form>(static_cast<Form*>(made)); }},
+        &created.Loop()};
     form.release();
     owned_.push_back(std::move(owned));
     return created;

@@ -240,8 +240,9 @@ void TForm::DpiChanged(int dpi, const RECT& suggested) {
   // at the new one, so the design sizes survive any number of moves.
   const int width = ClientWidth(), height = ClientHeight();
   std::vector<std::pair<TControl*, RECT>> bounds;
-  ForEachControl(*this,
-                 [&bounds](TControl& control) { bounds.emplace_back(&control, control.DesignBounds()); });
+  ForEachControl(*this, [&bounds](TControl& control) {
+    bounds.emplace_back(&control, control.DesignBounds());
+  });
   dpi_ = dpi;
   const RECT outer = OuterRect(Window(), width, height, dpi_);
   SetWindowPos(Window(), nullptr, suggested.left, suggested.top, outer.right - outer.left,

@@ -13,7 +13,6 @@
 
 #include <windows.h>
 
-
 class TMenuItem {
 public:
   TMenuItem() = default;

@@ -119,8 +119,7 @@ protected:
   // handled, with the result to return.
   virtual bool Reflected(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result);
   // Hands a notification the parent received to `child`.
-  static bool Reflect(TWindow& child, UINT message, WPARAM wParam, LPARAM lParam,
-                      LRESULT& result) {
+  static bool Reflect(TWindow& child, UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
     return child.Reflected(message, wParam, lParam, result);
   }
   // The window class's or the system control's own handling.

@@ -584,7 +584,7 @@ TEST_F(LauncherWithDialog, BrowsingStoresAProgramRelativePathAndStartsWhereItEnd
 TEST_F(LauncherWithDialog, EveryFileDialogBelongsToTheDialog) {
   TForm3& d = *dialog_;
   TButton* const browsers[] = {&d.Button1, &d.Button2, &d.Button3,
-                                     &d.Button4, &d.Button5, &d.Button6};
+                               &d.Button4, &d.Button5, &d.Button6};
   std::vector<HWND> owners;
   TModalScript script;
   script.Do([&] {
@@ -684,7 +684,7 @@ TEST_F(LauncherWithDialog, TheExtensionOpensBesideTodaysFieldsAndEditsTheLaunchS
   WriteBytes(x64 / L"setup.exe", "MZ");
   WriteBytes(x64 / L"readme.txt", "x");
   const std::vector<TControl*> today = {&d.ListBox1,  &d.GroupBox2, &d.RadioGroup1,
-                                              &d.GroupBox1, &d.BitBtn1,   &d.BitBtn2};
+                                        &d.GroupBox1, &d.BitBtn1,   &d.BitBtn2};
   const auto rects = [&] {
     std::vector<std::vector<LONG>> out;
     for (TControl* c : today) {
@@ -706,9 +706,9 @@ TEST_F(LauncherWithDialog, TheExtensionOpensBesideTodaysFieldsAndEditsTheLaunchS
   std::wstring openCaption;
   int item5 = -1, item7 = -1;
   std::vector<bool> enabledAt24, enabledAt3;
-  const std::vector<TControl*> commandOnly = {
-      &d.Edit10,  &d.Edit11,  &d.Edit12,  &d.Edit13,  &d.Edit14,
-      &d.Button2, &d.Button3, &d.Button4, &d.Button5, &d.RadioGroup2};
+  const std::vector<TControl*> commandOnly = {&d.Edit10,  &d.Edit11,     &d.Edit12,  &d.Edit13,
+                                              &d.Edit14,  &d.Button2,    &d.Button3, &d.Button4,
+                                              &d.Button5, &d.RadioGroup2};
   const auto enabled = [&] {
     std::vector<bool> states;
     for (TControl* c : commandOnly)

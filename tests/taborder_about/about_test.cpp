@@ -113,7 +113,8 @@ TEST_F(AboutBoxTest, EnterAndEscCloseTheBox) {
     Open([&] {
       // A window of another test on the same screen may have taken the
       // activation meanwhile; the box gets it back, as from a user's click.
-      if (GetActiveWindow() != dialog_->EnsureWindow()) SetForegroundWindow(dialog_->EnsureWindow());
+      if (GetActiveWindow() != dialog_->EnsureWindow())
+        SetForegroundWindow(dialog_->EnsureWindow());
       focus = GetFocus();
       PostKey(dialog_->OKButton.EnsureWindow(), key);
     });

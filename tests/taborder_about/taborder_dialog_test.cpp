@@ -86,8 +86,8 @@ TEST_F(TabOrderDialog, FormAsDesigned) {
     Cancel();
   });
   // OK, Cancel, the list; the arrows take no focus.
-  EXPECT_EQ(cycle,
-            (std::vector<HWND>{d.OKBtn.EnsureWindow(), d.CancelBtn.EnsureWindow(), d.ListBox1.EnsureWindow()}));
+  EXPECT_EQ(cycle, (std::vector<HWND>{d.OKBtn.EnsureWindow(), d.CancelBtn.EnsureWindow(),
+                                      d.ListBox1.EnsureWindow()}));
 }
 
 TEST_F(TabOrderDialog, ListsTheDesignOrderAndArrowsNeedASelection) {

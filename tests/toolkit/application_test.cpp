@@ -7,6 +7,17 @@
 
 namespace {
 
+// Closes the standard error box once it shows, keeping its message in `text`.
+auto ErrorBoxAnswer(std::wstring& text) {
+  return [&text] {
+    const HWND box = FindThreadWindow(L"#32770");
+    if (!box) return false;
+    text = WindowText(GetDlgItem(box, 0xFFFF));
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+    return true;
+  };
+}
+
 class ApplicationTest : public testing::Test {
 protected:
   void TearDown() override { PumpMessages(); }
@@ -118,13 +129,7 @@ TEST_F(ApplicationTest, CreationHandlerErrorsAreReportedAndTheFormStillExists) {
     }
   };
   std::wstring text;
-  TModalScript answer([&] {
-    const HWND box = FindThreadWindow(L"#32770");
-    if (!box) return false;
-    text = WindowText(GetDlgItem(box, 0xFFFF));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    return true;
-  });
+  TModalScript answer(ErrorBoxAnswer(text));
   TFailingForm form;
   EXPECT_TRUE(form.ran);
   EXPECT_EQ(text, L"I/O error 3.");
@@ -146,13 +151,7 @@ TEST_F(ApplicationTest, AWindowRefusedWhileTheLoopIsIdleIsReportedAndAskedForAga
     }
   } dialog(main);
   std::wstring text;
-  TModalScript answer([&] {
-    const HWND box = FindThreadWindow(L"#32770");
-    if (!box) return false;
-    text = WindowText(GetDlgItem(box, 0xFFFF));
-    PostMessageW(box, WM_COMMAND, IDOK, 0);
-    return true;
-  });
+  TModalScript answer(ErrorBoxAnswer(text));
   // The timer's message ends the wait; until it comes the loop is idle.
   const UINT_PTR timer = SetTimer(nullptr, 0, 300, nullptr);
   Application.HandleMessage();

@@ -218,7 +218,8 @@ TEST_F(ButtonTest, TheHandCursorShowsOverAButtonThatAsksForIt) {
   const TCase cases[] = {{form.Buttons[0], hand}, {form.Buttons[1], arrow}};
   for (const TCase& c : cases) {
     ::SetCursor(nullptr);
-    SendMessageW(c.button.EnsureWindow(), WM_SETCURSOR, reinterpret_cast<WPARAM>(c.button.EnsureWindow()),
+    SendMessageW(c.button.EnsureWindow(), WM_SETCURSOR,
+                 reinterpret_cast<WPARAM>(c.button.EnsureWindow()),
                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_EQ(GetCursor(), c.expected) << c.button.Name();
   }

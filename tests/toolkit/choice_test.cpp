@@ -177,7 +177,8 @@ TEST_F(ChoiceTest, ControlsInAGroupBoxAreItsChildrenAndTabReachesThem) {
   EXPECT_EQ(form.CBShow.TabOrder(), 1);
   form.Show();
   form.Edit1.SetFocus();
-  EXPECT_EQ(GetNextDlgTabItem(form.EnsureWindow(), form.Edit1.EnsureWindow(), FALSE), form.CBShow.EnsureWindow());
+  EXPECT_EQ(GetNextDlgTabItem(form.EnsureWindow(), form.Edit1.EnsureWindow(), FALSE),
+            form.CBShow.EnsureWindow());
   int changes = 0;
   form.Edit1.OnChange = [&changes] { ++changes; };
   PostMessageW(form.Edit1.EnsureWindow(), WM_CHAR, 'x', 0);

@@ -45,7 +45,8 @@ TEST_F(FormTest, ABorderStyleChangeKeepsTheOuterSizeAndTheClientSizeCanBeSetBack
     const SIZE after = OuterSize(form.EnsureWindow());
     EXPECT_EQ(after.cx, outer.cx) << step.style;
     EXPECT_EQ(after.cy, outer.cy) << step.style;
-    EXPECT_EQ((GetWindowLongW(form.EnsureWindow(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION, step.caption);
+    EXPECT_EQ((GetWindowLongW(form.EnsureWindow(), GWL_STYLE) & WS_CAPTION) == WS_CAPTION,
+              step.caption);
     RECT client{};
     GetClientRect(form.EnsureWindow(), &client);
     EXPECT_EQ(step.caption, client.bottom < outer.cy) << "the frame takes its room";
@@ -338,9 +339,7 @@ TEST_F(FormTest, AHiddenFormsIconIsGivenToItsWindowWithItsControls) {
 TEST_F(FormTest, ShowingAFormMakesItsControlWindowsFirst) {
   TTwoButtonForm form;
   bool madeAtShow = false;
-  form.OnShow = [&] {
-    madeAtShow = form.Button1.Window() && form.Button2.Window();
-  };
+  form.OnShow = [&] { madeAtShow = form.Button1.Window() && form.Button2.Window(); };
   form.Show();
   EXPECT_TRUE(madeAtShow) << "the show handler sees the windows";
 }

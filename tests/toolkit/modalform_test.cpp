@@ -153,7 +153,8 @@ TEST_F(DialogTest, AButtonsClickHandlerRunsBeforeTheModalShowingEnds) {
 TEST_F(DialogTest, OkAndCancelButtonsCarryTheirPictures) {
   TDialog dialog;
   const auto shown = [](TBitBtn& button) {
-    return reinterpret_cast<HBITMAP>(SendMessageW(button.EnsureWindow(), BM_GETIMAGE, IMAGE_BITMAP, 0));
+    return reinterpret_cast<HBITMAP>(
+        SendMessageW(button.EnsureWindow(), BM_GETIMAGE, IMAGE_BITMAP, 0));
   };
   for (TBitBtn* button : {&dialog.BitBtn1, &dialog.BitBtn2}) {
     ASSERT_NE(shown(*button), nullptr) << "drawn by the time the window is made";
@@ -209,9 +210,9 @@ TEST_F(DialogTest, OneButtonCanBeBothDefaultAndCancel) {
       OKButton.SetCancel(true);
     }
   } box;
-  EXPECT_EQ(
-      ShowModalAnd(box, [&] { PostMessageW(box.OKButton.EnsureWindow(), WM_KEYDOWN, VK_ESCAPE, 0); }),
-      mrOk)
+  EXPECT_EQ(ShowModalAnd(
+                box, [&] { PostMessageW(box.OKButton.EnsureWindow(), WM_KEYDOWN, VK_ESCAPE, 0); }),
+            mrOk)
       << "Esc presses the cancel button";
 }
 

@@ -98,7 +98,8 @@ TEST_F(PageControl, PagesFillTheAreaUnderTheTabsAndTheClientControlItsPage) {
   EXPECT_GT(area.top, 0); // below the row of tabs
   EXPECT_LT(area.bottom, form->Pages.Height());
   for (TTabSheet* page : {&form->First, &form->Second})
-    EXPECT_TRUE(SameRect(BoundsIn(page->EnsureWindow(), form->Pages.EnsureWindow()), area)) << page->Name();
+    EXPECT_TRUE(SameRect(BoundsIn(page->EnsureWindow(), form->Pages.EnsureWindow()), area))
+        << page->Name();
   RECT page{};
   GetClientRect(form->First.EnsureWindow(), &page);
   EXPECT_TRUE(SameRect(BoundsIn(form->Client.EnsureWindow(), form->First.EnsureWindow()), page));

@@ -88,7 +88,8 @@ TEST(Texts, CaptionsReachTheScreenAsUtf16) {
   for (TWindow* control : {static_cast<TWindow*>(&form), static_cast<TWindow*>(&form.Button1)}) {
     for (const TTextCase& text : kTexts) {
       control->SetCaption(text.Utf8);
-      EXPECT_EQ(WindowText(control->EnsureWindow()), text.Wide) << control->Name() << ": " << text.Name;
+      EXPECT_EQ(WindowText(control->EnsureWindow()), text.Wide)
+          << control->Name() << ": " << text.Name;
       EXPECT_EQ(control->Caption(), text.Utf8) << control->Name() << ": " << text.Name;
     }
     control->SetCaption("\x8F\x49\x97\xB9");
