@@ -116,17 +116,6 @@ bool TApplication::HandleMessage() {
   return true;
 }
 
-void TApplication::ProcessMessages() {
-  MSG message{};
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    if (message.message == WM_QUIT) {
-      terminated_ = true;
-      continue;
-    }
-    Dispatch(message);
-  }
-}
-
 void TApplication::Dispatch(MSG& message) {
   // Tab, Enter, Esc and access keys work on every form as in a dialog.
   const HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;

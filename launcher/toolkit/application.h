@@ -83,8 +83,9 @@ public:
   // form will need, so that a form's first showing costs no more than a later
   // one; a window the system refuses then is reported in the error box.
   bool HandleMessage();
-  // Handles the waiting messages and returns.
-  void ProcessMessages();
+  // Hands one message to the dialog manager of its form (Tab, Enter, Esc and
+  // access keys), or translates and dispatches it.
+  void Dispatch(MSG& message);
 
   // The standard error box under the title: the error icon and one OK button,
   // over the active form, since an error can come from anywhere.
@@ -115,9 +116,6 @@ private:
     TLoopForm* loop;
   };
   std::vector<TOwnedForm> owned_;
-  // Hands one message to the dialog manager of its form, or translates and
-  // dispatches it.
-  void Dispatch(MSG& message);
 
   std::vector<TLoopForm*> forms_;
   TLoopForm* mainForm_ = nullptr;

@@ -106,7 +106,7 @@ TEST_F(Clicks, AccessKeyAndKeyboardClickToo) {
   calls_.clear();
   Launcher().EntryButton(24).SetFocus();
   MSG key{Window(), WM_SYSCHAR, 'o', 0x20000000, 0, {}};
-  Application.ProcessMessages();
+  HandleWaitingMessages();
   if (!IsDialogMessageW(Window(), &key)) DispatchMessageW(&key);
   PumpMessages();
   EXPECT_EQ(calls_, std::vector<std::string>{"open:a.exe||1"}) << "Alt+O";

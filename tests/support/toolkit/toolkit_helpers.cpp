@@ -2,9 +2,15 @@
 
 #include <gtest/gtest.h>
 
+void HandleWaitingMessages() {
+  MSG message{};
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    if (message.message != WM_QUIT) Application.Dispatch(message);
+}
+
 void PumpMessages() {
   for (int round = 0; round < 3; ++round) {
-    Application.ProcessMessages();
+    HandleWaitingMessages();
     Sleep(5);
   }
 }

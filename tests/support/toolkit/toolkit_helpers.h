@@ -14,9 +14,12 @@
 #include <string>
 #include <vector>
 
-// Handles every waiting message through the program's own pump, and removes a
-// quit request left by a closed main form, so one test's leftovers (a
+// Handles the waiting messages through the program's own dispatch, and drops
+// a quit request left by a closed main form, so one test's leftovers (a
 // destroyed main form posts WM_QUIT) never reach the next test's modal loop.
+void HandleWaitingMessages();
+// The same a few times over, with a pause between, for what the handling
+// posts in turn.
 void PumpMessages();
 
 // A 24-bit Windows bitmap file filled with one colour (0x00BBGGRR), and
