@@ -14,7 +14,7 @@
 
 #include "base/fileio.h"
 #include "base/path.h"
-#include "base/textcodec.h"
+#include "base/fileencoding.h"
 
 // The longest value a read returns, in what a Windows program's buffer counts
 // for the file's encoding: bytes of a Shift-JIS file, UTF-16 units of a UTF-8

@@ -5,11 +5,13 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/error.h"
-#include "base/textcodec.h"
+#include "base/fileencoding.h"
 #include "core/inifile.h"
 #include "base/path.h"
 
@@ -161,15 +163,32 @@ public:
   explicit TMenuWriteError(const TPath& file);
 };
 
-// A value holds a character that the menu file's encoding cannot hold: the
-// editor refuses such texts, so this guards only what reached the model
-// another way. Names the section, the key and the character.
+// A value that the menu file's encoding cannot take: it holds a character
+// that the encoding cannot hold, or its Shift-JIS bytes would leave the whole
+// file reading as UTF-8. The editor refuses such texts, so this guards only
+// what reached the model another way. It tells the section, the key, the
+// character and the encoding; the launcher words the message for them. Its
+// own text names the section and the key alone.
 class TMenuTextError : public TError {
 public:
-  TMenuTextError(std::string_view section, std::string_view key, char32_t c,
+  // c is the character the encoding cannot hold, none for a value whose
+  // Shift-JIS bytes would leave the whole file reading as UTF-8.
+  TMenuTextError(std::string_view section, std::string_view key, std::optional<char32_t> c,
                  TTextEncoding encoding);
-  // A value whose Shift-JIS bytes would leave the whole file reading as UTF-8.
-  TMenuTextError(std::string_view section, std::string_view key, TTextEncoding encoding);
+
+  const std::string& Section() const noexcept { return value_->Section; }
+  const std::string& Key() const noexcept { return value_->Key; }
+  std::optional<char32_t> Char() const noexcept { return value_->Char; }
+  TTextEncoding Encoding() const noexcept { return value_->Encoding; }
+
+private:
+  struct TValue {
+    std::string Section, Key;
+    std::optional<char32_t> Char;
+    TTextEncoding Encoding;
+  };
+  // Shared, as TError's message is, so that copying the error never fails.
+  std::shared_ptr<const TValue> value_;
 };
 
 // The save: starts from the file as it is now, applies every key write and

@@ -141,6 +141,29 @@ TEST_F(Closing, FailedSaveShowsTheErrorAndKeepsTheWindowOpenUntilItSucceeds) {
   EXPECT_EQ(TIniFile(MenuFile()).ReadString("B1", "Top", ""), "24");
 }
 
+// A value that the file's encoding cannot hold reaches the save only past
+// the editors; the error box then says which, in the launcher's words, and
+// the window stays open.
+TEST_F(Closing, RefusedValueShowsWhichAndKeepsTheWindowOpen) {
+  WriteMenu({"[Form]", "Title=書けない 文字"});
+  OpenShown();
+  TMenuModel menu = Launcher().Model();
+  menu.Commands[2].Hint = "OK ✓";
+  Launcher().ApplyModel(menu);
+
+  TBoxSeen box;
+  {
+    const TBoxAnswer answer(box, IDOK);
+    SendMessageW(Window(), WM_CLOSE, 0, 0);
+  }
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(
+      box.text,
+      Widen("[B2] Hint の文字「✓」(U+2713) は Shift-JIS のメニュー ファイルに書き込めません."));
+  EXPECT_EQ(box.caption, Widen("書けない 文字"));
+  EXPECT_TRUE(IsWindowVisible(Window())) << "the window closed although the save failed";
+}
+
 TEST_F(Closing, SaveConditionIsTestedAtCloseNotAtStart) {
   WriteMenu({"[Form]", "Title=後から書ける"});
   SetReadOnly(MenuFile(), true);

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/fileencoding.h"
 #include "base/textcodec.h"
 #include "core/inifile.h"
 #include "fuzzsupport.h"
