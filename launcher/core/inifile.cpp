@@ -465,15 +465,3 @@ bool TIniFile::LoadForSave(TIniText& text) const {
 bool TIniFile::Save(const TIniText& text) const {
   return store_->Replace(fileName_, text.Bytes());
 }
-
-std::string TIniFile::ReadString(std::string_view section, std::string_view key,
-                                 std::string_view def) const {
-  return Load().ReadString(section, key, def);
-}
-
-bool TIniFile::WriteString(std::string_view section, std::string_view key,
-                           std::string_view value) const {
-  TIniText text;
-  if (!LoadForSave(text)) return false;
-  return text.WriteString(section, key, value) && Save(text);
-}

@@ -166,13 +166,6 @@ public:
   // which case the file is left as it was.
   bool Save(const TIniText& text) const;
 
-  // One key at a time, each reading (and writing) the whole file; a write is
-  // false when the file could not be written or its encoding cannot hold the
-  // value.
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view def) const;
-  bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
-
 private:
   TPath fileName_;
   std::shared_ptr<TFileStore> store_;
