@@ -7,7 +7,7 @@
 
 #include "base/fileencoding.h"
 #include "base/textcodec.h"
-#include "core/inifile.h"
+#include "core/initext.h"
 #include "fuzzsupport.h"
 
 namespace {
