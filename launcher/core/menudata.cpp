@@ -137,9 +137,7 @@ TMenuWriteError::TMenuWriteError(const TPath& file)
 
 TMenuTextError::TMenuTextError(std::string_view section, std::string_view key,
                                std::optional<char32_t> c, TTextEncoding encoding)
-    : TError(Concat({"[", section, "] ", key})),
-      value_(std::make_shared<const TValue>(
-          TValue{std::string(section), std::string(key), c, encoding})) {}
+    : TError(Concat({"[", section, "] ", key})), char_(c), encoding_(encoding) {}
 
 void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
   TIniText text;

@@ -5,7 +5,6 @@
 #include <array>
 #include <cstdint>
 #include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -166,9 +165,9 @@ public:
 // A value that the menu file's encoding cannot take: it holds a character
 // that the encoding cannot hold, or its Shift-JIS bytes would leave the whole
 // file reading as UTF-8. The editor refuses such texts, so this guards only
-// what reached the model another way. It tells the section, the key, the
-// character and the encoding; the launcher words the message for them. Its
-// own text names the section and the key alone.
+// what reached the model another way. Its text names the value as the
+// messages do, "[B2] Hint"; it tells the character and the encoding, and the
+// launcher words the message from them.
 class TMenuTextError : public TError {
 public:
   // c is the character the encoding cannot hold, none for a value whose
@@ -176,19 +175,12 @@ public:
   TMenuTextError(std::string_view section, std::string_view key, std::optional<char32_t> c,
                  TTextEncoding encoding);
 
-  const std::string& Section() const noexcept { return value_->Section; }
-  const std::string& Key() const noexcept { return value_->Key; }
-  std::optional<char32_t> Char() const noexcept { return value_->Char; }
-  TTextEncoding Encoding() const noexcept { return value_->Encoding; }
+  std::optional<char32_t> Char() const noexcept { return char_; }
+  TTextEncoding Encoding() const noexcept { return encoding_; }
 
 private:
-  struct TValue {
-    std::string Section, Key;
-    std::optional<char32_t> Char;
-    TTextEncoding Encoding;
-  };
-  // Shared, as TError's message is, so that copying the error never fails.
-  std::shared_ptr<const TValue> value_;
+  std::optional<char32_t> char_;
+  TTextEncoding encoding_;
 };
 
 // The save: starts from the file as it is now, applies every key write and

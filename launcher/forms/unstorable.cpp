@@ -2,6 +2,15 @@
 
 #include "base/bytetext.h"
 
+std::string CodePointName(char32_t c) {
+  static constexpr char kDigits[] = "0123456789ABCDEF";
+  char name[8] = {'U', '+'};
+  std::size_t length = 2;
+  for (int shift = c > 0xFFFF ? (c > 0xFFFFF ? 20 : 16) : 12; shift >= 0; shift -= 4)
+    name[length++] = kDigits[(c >> shift) & 0xF];
+  return std::string(name, length);
+}
+
 namespace {
 
 // The encoding's name as the guide and the messages give it.
@@ -19,46 +28,37 @@ std::string_view EncodingName(TTextEncoding encoding) {
   return {};
 }
 
-std::string Utf8Of(char32_t c) {
+// "「é」(U+00E9)": the character as the messages quote and name it.
+std::string Quoted(char32_t c) {
   std::string character;
   AppendUtf8(character, c);
-  return character;
+  return Concat({"「", character, "」(", CodePointName(c), ")"});
 }
 
 } // namespace
-
-std::string CodePointName(char32_t c) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string name = "U+";
-  int shift = c > 0xFFFF ? (c > 0xFFFFF ? 20 : 16) : 12;
-  for (; shift >= 0; shift -= 4)
-    name += kDigits[(c >> shift) & 0xF];
-  return name;
-}
 
 std::optional<std::string> UnstorableMessage(std::string_view field, std::string_view text,
                                              TTextEncoding encoding) {
   const std::optional<TRefusedChar> refused = FindUnstorable(text, encoding);
   if (!refused) return std::nullopt;
-  const std::string code = CodePointName(refused->Char);
   if (IsUnicode(encoding)) {
     // Only an unpaired surrogate: no Unicode file holds it.
-    return Concat({"「", field, "」の文字 ", code, " はメニュー ファイルに保存できません"});
+    return Concat({"「", field, "」の文字 ", CodePointName(refused->Char),
+                   " はメニュー ファイルに保存できません"});
   }
-  return Concat({"「", field, "」の文字「", Utf8Of(refused->Char), "」(", code, ") は ",
-                 EncodingName(encoding),
+  return Concat({"「", field, "」の文字", Quoted(refused->Char), " は ", EncodingName(encoding),
                  " のメニュー ファイルに保存できません。\n\n"
                  "メニュー ファイルをメモ帳で開き、[名前を付けて保存] の [文字コード] で "
                  "「UTF-8 (BOM 付き)」を選んで保存し直すと、どの言語の文字も保存できます。"});
 }
 
 std::string MenuTextErrorMessage(const TMenuTextError& error) {
-  const std::string where = Concat({"[", error.Section(), "] ", error.Key()});
+  // The error's own text names the value: "[B2] Hint".
+  const std::string_view where = error.what();
   const std::string_view encoding = EncodingName(error.Encoding());
-  if (const std::optional<char32_t> c = error.Char()) {
-    return Concat({where, " の文字「", Utf8Of(*c), "」(", CodePointName(*c), ") は ", encoding,
-                   " のメニュー ファイルに書き込めません"});
-  }
+  if (const std::optional<char32_t> c = error.Char())
+    return Concat(
+        {where, " の文字", Quoted(*c), " は ", encoding, " のメニュー ファイルに書き込めません"});
   return Concat(
       {where, " を書き込むと ", encoding, " のメニュー ファイルが UTF-8 として読まれます"});
 }

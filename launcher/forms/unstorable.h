@@ -21,6 +21,6 @@ std::string CodePointName(char32_t c);
 std::optional<std::string> UnstorableMessage(std::string_view field, std::string_view text,
                                              TTextEncoding encoding);
 
-// The save's message for the value it could not write, naming its section,
-// its key and the character.
+// The save's message for the value it could not write, naming it, the
+// character and the encoding.
 std::string MenuTextErrorMessage(const TMenuTextError& error);

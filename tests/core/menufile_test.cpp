@@ -413,8 +413,7 @@ TEST(MenuFile, SaveRefusesWhatTheEncodingCannotHold) {
     WriteIniFile(model, ini);
     FAIL() << "no error";
   } catch (const TMenuTextError& error) {
-    EXPECT_EQ(error.Section(), "B2");
-    EXPECT_EQ(error.Key(), "Hint");
+    EXPECT_EQ(std::string(error.what()), "[B2] Hint");
     EXPECT_EQ(error.Char(), U'✓');
     EXPECT_EQ(error.Encoding(), TTextEncoding::ShiftJis);
   }
@@ -436,8 +435,7 @@ TEST(MenuFile, SaveRefusesToLeaveShiftJisReadingAsUtf8) {
     WriteIniFile(model, ini);
     FAIL() << "no error";
   } catch (const TMenuTextError& error) {
-    EXPECT_EQ(error.Section(), "Form");
-    EXPECT_EQ(error.Key(), "Image");
+    EXPECT_EQ(std::string(error.what()), "[Form] Image");
     EXPECT_EQ(error.Char(), std::nullopt) << "no character, the whole file";
     EXPECT_EQ(error.Encoding(), TTextEncoding::ShiftJis);
   }
