@@ -11,20 +11,18 @@ TIniText TIniFile::Load() const {
   return TIniText(std::move(content.Bytes));
 }
 
-bool TIniFile::LoadForSave(TIniText& text) const {
+std::optional<TIniText> TIniFile::LoadForSave() const {
   TFileContent content = store_->Read(fileName_);
   switch (content.Status) {
   case TReadStatus::Ok:
-    text = TIniText(std::move(content.Bytes));
-    return true;
+    return std::optional<TIniText>(std::in_place, std::move(content.Bytes));
   case TReadStatus::Missing:
-    text = TIniText();
-    return true;
+    return std::optional<TIniText>(std::in_place);
   case TReadStatus::Failed:
     break;
   }
   // Starting from nothing would wipe a file that merely could not be read.
-  return false;
+  return std::nullopt;
 }
 
 bool TIniFile::Save(const TIniText& text) const {

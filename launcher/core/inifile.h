@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "base/fileio.h"
 #include "base/path.h"
@@ -21,8 +22,8 @@ public:
   TIniText Load() const;
 
   // Starts a save from the file as it is now: its text, or an empty text for a
-  // missing file. Returns false when the file exists but cannot be read.
-  bool LoadForSave(TIniText& text) const;
+  // missing file; none when the file exists but cannot be read.
+  std::optional<TIniText> LoadForSave() const;
 
   // Replaces the file with the text in one step; false when that failed, in
   // which case the file is left as it was.

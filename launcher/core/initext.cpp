@@ -4,16 +4,25 @@
 
 #include "base/bytetext.h"
 
-TIniText::TIniText(std::string bytes) : encoding_(DetectEncoding(bytes)) {
-  const std::size_t mark = ByteOrderMark(encoding_).size();
-  if (encoding_ == TTextEncoding::Utf16Le) {
-    const std::string_view units = std::string_view(bytes).substr(mark);
-    if (units.size() % 2 != 0) tail_.assign(1, units.back());
-    lines_ = TIniLines(Utf16LeToUtf8(units));
-  } else {
+namespace {
+
+// The lines of a file in the engine's bytes: without the byte-order mark, and
+// a UTF-16 file as UTF-8 without its odd last byte, which goes to tail.
+std::string EngineText(std::string bytes, TTextEncoding encoding, std::string& tail) {
+  const std::size_t mark = ByteOrderMark(encoding).size();
+  if (encoding != TTextEncoding::Utf16Le) {
     bytes.erase(0, mark);
-    lines_ = TIniLines(std::move(bytes));
+    return bytes;
   }
+  const std::string_view units = std::string_view(bytes).substr(mark);
+  if (units.size() % 2 != 0) tail.assign(1, units.back());
+  return Utf16LeToUtf8(units);
+}
+
+} // namespace
+
+TIniText::TIniText(std::string bytes)
+    : encoding_(DetectEncoding(bytes)), lines_(EngineText(std::move(bytes), encoding_, tail_)) {
   Index();
 }
 
@@ -69,10 +78,6 @@ std::size_t TIniText::TKeyIdHash::operator()(const TKeyId& id) const {
   return std::hash<std::string>()(id.Name) ^ (id.Section * 0x9E3779B97F4A7C15ull);
 }
 
-TIniText::TKeyRef TIniText::KeyRefOf(std::size_t line, const TParsedLine& parsed) {
-  return TKeyRef{line, parsed.NameBegin, parsed.NameLength, parsed.ValueBegin, parsed.ValueLength};
-}
-
 void TIniText::Index() {
   sectionIndex_.clear();
   sections_.clear();
@@ -90,9 +95,14 @@ void TIniText::Index() {
       if (inserted) sections_.push_back(TSection{line});
     } else if (parsed.Kind == TParsedLine::TKind::Key && current != kNone) {
       sections_[current].LastKeyLine = line;
-      keys_.try_emplace(TKeyId{current, Fold(parsed.Name(text))}, KeyRefOf(line, parsed));
+      keys_.try_emplace(TKeyId{current, Fold(parsed.Name(text))}, TKeyRef(line, parsed));
     }
   }
+}
+
+void TIniText::Reindex() {
+  lines_ = TIniLines(lines_.Joined());
+  Index();
 }
 
 std::size_t TIniText::FindSection(const std::string& foldedName) const {
@@ -112,10 +122,6 @@ const TIniText::TKeyRef* TIniText::FindKey(std::string_view section, std::string
   if (s == kNone) return nullptr;
   const std::optional<std::string> keyName = Folded(key);
   return keyName ? FindKeyIn(s, *keyName) : nullptr;
-}
-
-std::string_view TIniText::StoredValue(const TKeyRef& key) const {
-  return lines_.Text(key.Line).substr(key.ValueBegin, key.ValueLength);
 }
 
 std::string TIniText::ReadString(std::string_view section, std::string_view key,

@@ -72,9 +72,12 @@ private:
   static constexpr std::size_t kNone = TIniLines::kNone;
   // A key's name and value as offsets into its line's text.
   struct TKeyRef {
-    std::size_t Line = kNone;
-    std::size_t NameBegin = 0, NameLength = 0; // the file's own spelling
-    std::size_t ValueBegin = 0, ValueLength = 0;
+    TKeyRef(std::size_t line, const TParsedLine& parsed)
+        : Line(line), NameBegin(parsed.NameBegin), NameLength(parsed.NameLength),
+          ValueBegin(parsed.ValueBegin), ValueLength(parsed.ValueLength) {}
+    std::size_t Line;
+    std::size_t NameBegin, NameLength; // the file's own spelling
+    std::size_t ValueBegin, ValueLength;
   };
   struct TSection {
     std::size_t LastKeyLine = kNone; // the header while the section holds no key
@@ -88,35 +91,13 @@ private:
   struct TKeyIdHash {
     std::size_t operator()(const TKeyId& id) const;
   };
-  // Where a write lands: its names folded and in the file's bytes, and the
-  // section and the key it replaces, where the text has them.
-  struct TWriteTarget {
-    std::string SectionName, KeyName;
-    std::string SectionBytes, KeyBytes;
-    std::size_t Section = kNone;
-    std::optional<TKeyRef> Key;
-  };
-  // What a write stores: nothing when the key's line already reads as the
-  // text, else the value's bytes, none when the encoding cannot carry it.
-  struct TValueBytes {
-    bool LineKept = false;
-    std::optional<std::string> Bytes;
-  };
-  // The lines a write leaves: a header for a new section (else empty) and
-  // the key's line.
-  struct TWrittenLines {
-    std::string Header, Key;
-  };
-  // Where they went: the header's line (kNone without one) and the key's.
-  struct TPlacedLines {
-    std::size_t Header = kNone, Key = kNone;
-  };
 
   // ---- The parse, the index and the reads (initext.cpp)
 
   // Indexes the lines as split, in the text's order.
   void Index();
-  static TKeyRef KeyRefOf(std::size_t line, const TParsedLine& parsed);
+  // Splits the text afresh and indexes it, as a fresh read of its bytes would.
+  void Reindex();
   // The section of that folded name, or kNone; the first key of that folded
   // name in it, or null.
   std::size_t FindSection(const std::string& foldedName) const;
@@ -124,7 +105,9 @@ private:
   // The first key of that name in the first section of that name, or null.
   const TKeyRef* FindKey(std::string_view section, std::string_view key) const;
   // The key's value as its line stores it.
-  std::string_view StoredValue(const TKeyRef& key) const;
+  std::string_view StoredValue(const TKeyRef& key) const {
+    return lines_.Text(key.Line).substr(key.ValueBegin, key.ValueLength);
+  }
   // A name in the engine's bytes, folded for lookup; none when the encoding
   // cannot hold it.
   std::optional<std::string> Folded(std::string_view name) const;
@@ -135,23 +118,11 @@ private:
   // The stored value as a read takes it: quotes, NUL and limit applied.
   std::string_view ReadPart(std::string_view stored) const;
 
-  // ---- The writes (iniwrite.cpp), step by step
+  // One write, step by step (iniwrite.cpp).
+  friend class TIniWrite;
 
-  // The write in the text's present encoding; false, changing nothing, when
-  // that encoding cannot carry it.
-  bool WriteIn(std::string_view section, std::string_view key, std::string_view text);
-  std::optional<TWriteTarget> TargetOf(std::string_view section, std::string_view key) const;
-  TValueBytes ValueBytesOf(const TWriteTarget& target, std::string_view text) const;
-  TWrittenLines LinesOf(const TWriteTarget& target, std::string_view value) const;
-  bool LeavesShiftJisReadingAsUtf8(const TWriteTarget& target, const TWrittenLines& lines) const;
-  TPlacedLines Place(const TWriteTarget& target, TWrittenLines lines);
-  // Indexes the placed lines; false when they do not read back as the
-  // section and key they were written for.
-  bool IndexWritten(TWriteTarget& target, const TPlacedLines& placed);
-  // Records the key that the line holds; false when the line does not read
-  // back as that key.
-  bool IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey);
-
+  // The encoding and the tail come before the lines: the constructor takes
+  // them from the bytes first.
   TTextEncoding encoding_ = TTextEncoding::ShiftJis;
   std::string tail_; // the odd last byte of a UTF-16 file
   // The lines in the engine's bytes: the file's own for Shift-JIS and UTF-8,

@@ -140,8 +140,8 @@ TMenuTextError::TMenuTextError(std::string_view section, std::string_view key,
     : TError(Concat({"[", section, "] ", key})), char_(c), encoding_(encoding) {}
 
 void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
-  TIniText text;
-  if (!ini.LoadForSave(text)) throw TMenuWriteError(ini.FileName());
-  WriteIniFile(model, text);
-  if (!ini.Save(text)) throw TMenuWriteError(ini.FileName());
+  std::optional<TIniText> text = ini.LoadForSave();
+  if (!text) throw TMenuWriteError(ini.FileName());
+  WriteIniFile(model, *text);
+  if (!ini.Save(*text)) throw TMenuWriteError(ini.FileName());
 }

@@ -18,8 +18,8 @@ namespace {
 // afresh, the key written, the file replaced.
 bool WriteThroughFile(const TIniFile& ini, const std::string& section, const std::string& key,
                       const std::string& value) {
-  TIniText text;
-  return ini.LoadForSave(text) && text.WriteString(section, key, value) && ini.Save(text);
+  std::optional<TIniText> text = ini.LoadForSave();
+  return text && text->WriteString(section, key, value) && ini.Save(*text);
 }
 
 } // namespace
