@@ -1,11 +1,19 @@
 // Byte-level rules for texts whose structure is ASCII (UTF-8 texts, and the
-// INI engine's lines in every encoding): blanks, ASCII-only case folding and
-// joining texts.
+// INI engine's lines in every encoding): ASCII alone, blanks, ASCII-only case
+// folding and joining texts.
 #pragma once
 
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+// Whether every byte is below $80: such a text reads the same in every
+// encoding but UTF-16.
+constexpr bool IsAscii(std::string_view text) {
+  for (const char c : text)
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  return true;
+}
 
 // A blank is a space or a tab.
 constexpr bool IsBlank(char c) {

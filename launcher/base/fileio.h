@@ -31,7 +31,7 @@ public:
   virtual bool Replace(const TPath& file, std::string_view bytes) = 0;
 };
 
-// The platform's store: ReadWholeFile and ReplaceWholeFile.
+// The platform's store (fileio.cpp): ReadWholeFile and ReplaceWholeFile.
 class TPlatformFileStore : public TFileStore {
 public:
   TFileContent Read(const TPath& file) override;

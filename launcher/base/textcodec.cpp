@@ -1,12 +1,9 @@
 #include "base/textcodec.h"
 
+#include "base/bytetext.h"
 #include "base/cp932map.h"
 
 namespace {
-
-constexpr bool IsSurrogate(char32_t c) {
-  return c >= 0xD800 && c <= 0xDFFF;
-}
 
 constexpr bool IsContinuation(unsigned char b) {
   return (b & 0xC0) == 0x80;
@@ -57,12 +54,6 @@ void DecodeEach(std::string_view text, bool allowSurrogates, Append append) {
       pos += decoded.Length;
     }
   }
-}
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text)
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  return true;
 }
 
 template <class Units> void AppendUtf16(Units& out, char32_t c) {
@@ -287,95 +278,4 @@ TCp932Result Utf8ToCp932(std::string_view text) {
 
 std::size_t Cp932Width(char32_t c) {
   return SingleByteOf(c) ? 1 : 2;
-}
-
-TTextEncoding DetectEncoding(std::string_view bytes) {
-  if (bytes.starts_with("\xFF\xFE")) return TTextEncoding::Utf16Le;
-  if (bytes.starts_with("\xEF\xBB\xBF")) return TTextEncoding::Utf8Bom;
-  if (!IsAscii(bytes) && IsValidUtf8(bytes)) return TTextEncoding::Utf8;
-  return TTextEncoding::ShiftJis;
-}
-
-std::string_view ByteOrderMark(TTextEncoding encoding) {
-  switch (encoding) {
-  case TTextEncoding::Utf8Bom:
-    return "\xEF\xBB\xBF";
-  case TTextEncoding::Utf16Le:
-    return "\xFF\xFE";
-  default:
-    return {};
-  }
-}
-
-bool IsUnicode(TTextEncoding encoding) {
-  return encoding != TTextEncoding::ShiftJis;
-}
-
-std::string_view EncodingName(TTextEncoding encoding) {
-  switch (encoding) {
-  case TTextEncoding::ShiftJis:
-    return "Shift-JIS";
-  case TTextEncoding::Utf8:
-    return "UTF-8";
-  case TTextEncoding::Utf8Bom:
-    return "UTF-8 (BOM 付き)";
-  case TTextEncoding::Utf16Le:
-    return "UTF-16 LE";
-  }
-  return {};
-}
-
-std::string DecodeFileText(std::string_view bytes) {
-  const TTextEncoding encoding = DetectEncoding(bytes);
-  bytes.remove_prefix(ByteOrderMark(encoding).size());
-  switch (encoding) {
-  case TTextEncoding::ShiftJis:
-    return Cp932ToUtf8(bytes);
-  case TTextEncoding::Utf16Le: {
-    std::string text = Utf16LeToUtf8(bytes);
-    if (bytes.size() % 2 != 0) AppendUtf8(text, kReplacementChar);
-    return text;
-  }
-  default:
-    return ValidUtf8(bytes);
-  }
-}
-
-std::optional<TRefusedChar> FindUnstorable(std::string_view text, TTextEncoding encoding) {
-  if (IsAscii(text)) return std::nullopt;
-  switch (encoding) {
-  case TTextEncoding::ShiftJis:
-    return Utf8ToCp932(text).Refused;
-  case TTextEncoding::Utf8:
-  case TTextEncoding::Utf8Bom:
-    for (std::size_t pos = 0; pos < text.size();) {
-      const std::size_t at = pos;
-      const char32_t c = NextChar(text, pos);
-      if (IsSurrogate(c)) return TRefusedChar{c, at};
-    }
-    return std::nullopt;
-  case TTextEncoding::Utf16Le:
-    break;
-  }
-  return std::nullopt;
-}
-
-std::string_view CutToUnits(std::string_view text, TTextEncoding encoding, std::size_t limit) {
-  std::size_t units = 0;
-  for (std::size_t pos = 0; pos < text.size();) {
-    const std::size_t at = pos;
-    const char32_t c = NextChar(text, pos);
-    units += encoding == TTextEncoding::ShiftJis ? Cp932Width(c) : (c >= 0x10000 ? 2 : 1);
-    if (units > limit) return text.substr(0, at);
-  }
-  return text;
-}
-
-std::string CodePointName(char32_t c) {
-  static constexpr char kDigits[] = "0123456789ABCDEF";
-  std::string name = "U+";
-  int shift = c > 0xFFFF ? (c > 0xFFFFF ? 20 : 16) : 12;
-  for (; shift >= 0; shift -= 4)
-    name += kDigits[(c >> shift) & 0xF];
-  return name;
 }

@@ -1,7 +1,8 @@
 // The programs' one text conversion. Texts are UTF-8 inside; UTF-16 is what
-// the screen and the system take; a menu file is UTF-8, UTF-16 LE or
-// Shift-JIS (code page 932). No conversion ever puts a stand-in for a
-// character an encoding cannot hold: such a character is refused and named.
+// the screen and the system take; code page 932 is Shift-JIS by Windows'
+// table. No conversion ever puts a stand-in for a character an encoding
+// cannot hold: such a character is refused and named. How a menu file's
+// bytes tell their encoding is fileencoding's.
 #pragma once
 
 #include <cstddef>
@@ -21,6 +22,11 @@ using TUtf16View = std::basic_string_view<TUtf16Unit>;
 inline constexpr char32_t kReplacementChar = 0xFFFD;
 
 // ---- UTF-8 and UTF-16
+
+// Half of a UTF-16 pair: no character by itself, and no part of standard UTF-8.
+constexpr bool IsSurrogate(char32_t c) {
+  return c >= 0xD800 && c <= 0xDFFF;
+}
 
 // UTF-16 of a UTF-8 text. Bytes that are no UTF-8 become U+FFFD; a surrogate
 // in its three-byte form (as Utf16ToUtf8 writes an unpaired one) becomes that
@@ -84,40 +90,3 @@ TCp932Result Utf8ToCp932(std::string_view text);
 
 // The bytes a character takes in Shift-JIS, for one that it holds.
 std::size_t Cp932Width(char32_t c);
-
-// ---- The menu file's encodings
-
-enum class TTextEncoding : unsigned char {
-  ShiftJis, // no byte-order mark and not UTF-8: the system's old encoding
-  Utf8,     // no byte-order mark, valid UTF-8 with a byte above $7F
-  Utf8Bom,  // begins with EF BB BF
-  Utf16Le,  // begins with FF FE
-};
-
-// How a menu file is read: by its byte-order mark; without one as UTF-8 when
-// it is valid UTF-8 and holds a byte above $7F; any other file as Shift-JIS.
-TTextEncoding DetectEncoding(std::string_view bytes);
-// The byte-order mark the encoding begins a file with (may be empty).
-std::string_view ByteOrderMark(TTextEncoding encoding);
-bool IsUnicode(TTextEncoding encoding);
-// The encoding's name as the guide and messages give it: "Shift-JIS",
-// "UTF-8", "UTF-8 (BOM 付き)", "UTF-16 LE".
-std::string_view EncodingName(TTextEncoding encoding);
-
-// A whole file's text as UTF-8, to be shown: read in its encoding
-// (DetectEncoding) without its byte-order mark; bytes that are no character
-// show as U+FFFD.
-std::string DecodeFileText(std::string_view bytes);
-
-// The first character of a UTF-8 text that the encoding cannot hold:
-// Shift-JIS holds what Windows' table gives a place; UTF-8 holds everything
-// but an unpaired surrogate; UTF-16 holds every unit.
-std::optional<TRefusedChar> FindUnstorable(std::string_view text, TTextEncoding encoding);
-
-// The longest start of the UTF-8 text, in whole characters, that takes at
-// most `limit` units in the encoding: bytes in Shift-JIS, UTF-16 units in
-// UTF-8 and UTF-16 (what a Windows program's buffer counts).
-std::string_view CutToUnits(std::string_view text, TTextEncoding encoding, std::size_t limit);
-
-// "U+00E9" for é: how a message names a character.
-std::string CodePointName(char32_t c);

@@ -1,150 +1,13 @@
-// TIniFile: the menu file's INI engine. Byte-exact and portable, with the
-// conventions of the Windows profile functions. The file keeps its encoding
-// (Shift-JIS, UTF-8 with or without a byte-order mark, UTF-16 LE) and every
-// byte that no write replaces; values pass in and out as UTF-8.
+// TIniFile: the menu file on disk, read and replaced whole through the file
+// store (base/fileio.h); its text in memory is a TIniText.
 #pragma once
 
-#include <cstddef>
 #include <memory>
 #include <optional>
-#include <string>
-#include <string_view>
-#include <unordered_map>
-#include <vector>
 
 #include "base/fileio.h"
 #include "base/path.h"
-#include "base/textcodec.h"
-
-// The longest value a read returns, in what a Windows program's buffer counts
-// for the file's encoding: bytes of a Shift-JIS file, UTF-16 units of a UTF-8
-// or UTF-16 one. A longer value is cut to its first ones, in whole characters
-// of a Unicode file.
-inline constexpr std::size_t kIniValueLimit = 1023;
-
-// The text of one INI file in memory, parsed once and indexed, so that each read
-// and each write costs no scan of the file.
-//
-// Reading: section and key names match after trimming blanks, without regard to
-// the case of ASCII letters (bytes of double-byte characters never fold); the
-// first matching section and key win; lines starting with ";" are comments; a
-// value enclosed in one pair of matching quotes loses them.
-//
-// Writing: an existing key's line is replaced in place, a missing key is added
-// after the last key line of its section, a missing section at the end of the
-// text; every other byte stays as it was. A value written as the text it reads
-// as keeps the bytes it was read from: its line stays as it is, unless the read
-// cut it to the limit, which then cuts the value in the file too.
-//
-// The encoding is the file's (DetectEncoding); an empty text is Shift-JIS, as
-// a missing file is. A UTF-16 file is held as UTF-8 that keeps its every unit
-// (unpaired surrogates, NULs) and an odd last byte, and written back as UTF-16.
-// After every write the encoding is still the one the bytes read as, so that
-// many writes to one text leave what the same writes leave one by one through
-// the file: a text of ASCII alone turns UTF-8 for a write that Shift-JIS cannot
-// carry, and a UTF-8 text without a byte-order mark left with ASCII alone is
-// Shift-JIS again.
-class TIniText {
-public:
-  TIniText() = default;
-  explicit TIniText(std::string bytes);
-
-  TTextEncoding Encoding() const { return encoding_; }
-
-  // The value of the key as UTF-8, or def when the section or the key is
-  // missing. Bytes that are no character of the encoding read as U+FFFD.
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view def) const;
-  // Whether the section holds the key, whatever its value.
-  bool HasKey(std::string_view section, std::string_view key) const;
-  // Writes the UTF-8 value (bytes that are no UTF-8 as U+FFFD); false, changing
-  // nothing, when the file's encoding cannot hold a character of it
-  // (FindUnstorable), or when in a Shift-JIS file that holds other characters
-  // its bytes would leave the whole file reading as UTF-8. A text of ASCII
-  // alone takes such a value as UTF-8 instead.
-  bool WriteString(std::string_view section, std::string_view key, std::string_view value);
-
-  // The whole file as it stands after the writes, in its encoding.
-  std::string Bytes() const;
-
-private:
-  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
-  enum class TLineEnd : unsigned char { None, Cr, Lf, CrLf };
-  // A line keeps its bytes in the loaded text until a write gives it a text of
-  // its own. Lines form a list so that a key added in the middle costs no shift
-  // of the rest.
-  struct TLine {
-    std::size_t Begin = 0, Length = 0; // in source_, while Own is kNone
-    std::size_t Own = kNone;           // index in owned_
-    std::size_t Next = kNone;
-    TLineEnd End = TLineEnd::None;
-  };
-  // A key's name and value as offsets into its line's text.
-  struct TKeyRef {
-    std::size_t Line = kNone;
-    std::size_t NameBegin = 0, NameLength = 0; // the file's own spelling
-    std::size_t ValueBegin = 0, ValueLength = 0;
-  };
-  struct TSection {
-    std::size_t LastKeyLine = kNone; // the header while the section holds no key
-  };
-  // A key of a section: the section's index and the key's folded name.
-  struct TKeyId {
-    std::size_t Section;
-    std::string Name;
-    bool operator==(const TKeyId&) const = default;
-  };
-  struct TKeyIdHash {
-    std::size_t operator()(const TKeyId& id) const;
-  };
-
-  // Lines holding a byte above $7F, and those of them that are no UTF-8: how
-  // the bytes of a text without a byte-order mark read (DetectEncoding). A
-  // line break never falls inside a character, so whole lines tell it.
-  struct TByteCounts {
-    std::size_t NonAscii = 0, NonUtf8 = 0;
-    void Add(std::string_view text);
-    void Remove(std::string_view text);
-    bool ReadsAsUtf8() const { return NonAscii != 0 && NonUtf8 == 0; }
-  };
-
-  std::string_view TextOf(const TLine& line) const;
-  // The first key of that name in the first section of that name, or null.
-  const TKeyRef* FindKey(std::string_view section, std::string_view key) const;
-  void Index();
-  std::size_t Append(std::size_t after, std::string text);
-  void SetText(std::size_t line, std::string text);
-  // Records the key that the line holds; false when the line does not read
-  // back as that key.
-  bool IndexKey(std::size_t section, std::size_t line, const std::string& foldedKey);
-  // The write in the text's present encoding; false, changing nothing, when
-  // that encoding cannot carry it.
-  bool WriteIn(std::string_view section, std::string_view key, std::string_view text);
-  // A name in the engine's bytes, folded for lookup; none when the encoding
-  // cannot hold it.
-  std::optional<std::string> Folded(std::string_view name) const;
-  std::string Fold(std::string_view engineText) const;
-  // The engine's bytes of a read value as UTF-8, and of UTF-8 as the engine's.
-  std::string Decode(std::string_view stored) const;
-  std::optional<std::string> Encode(std::string_view text) const;
-  // The stored value as a read takes it: quotes, NUL and limit applied.
-  std::string_view ReadPart(std::string_view stored) const;
-  // The lines as the engine holds them, before the file's encoding.
-  std::string EngineBytes() const;
-
-  TTextEncoding encoding_ = TTextEncoding::ShiftJis;
-  std::string tail_; // the odd last byte of a UTF-16 file
-  // The lines in the engine's bytes: the file's own for Shift-JIS and UTF-8,
-  // UTF-8 for UTF-16.
-  std::string source_;
-  std::vector<TLine> lines_;
-  std::vector<std::string> owned_;
-  std::size_t first_ = kNone, last_ = kNone;
-  std::unordered_map<std::string, std::size_t> sectionIndex_; // folded name to sections_
-  std::vector<TSection> sections_;
-  std::unordered_map<TKeyId, TKeyRef, TKeyIdHash> keys_;
-  TByteCounts counts_;
-};
+#include "core/initext.h"
 
 // The menu file object: a path and the store that reads and replaces the file.
 // Nothing is read when it is created and the file is not held open.
@@ -159,19 +22,12 @@ public:
   TIniText Load() const;
 
   // Starts a save from the file as it is now: its text, or an empty text for a
-  // missing file. Returns false when the file exists but cannot be read.
-  bool LoadForSave(TIniText& text) const;
+  // missing file; none when the file exists but cannot be read.
+  std::optional<TIniText> LoadForSave() const;
 
   // Replaces the file with the text in one step; false when that failed, in
   // which case the file is left as it was.
   bool Save(const TIniText& text) const;
-
-  // One key at a time, each reading (and writing) the whole file; a write is
-  // false when the file could not be written or its encoding cannot hold the
-  // value.
-  std::string ReadString(std::string_view section, std::string_view key,
-                         std::string_view def) const;
-  bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
 
 private:
   TPath fileName_;

@@ -15,9 +15,9 @@ std::string SectionOf(int n) {
 // The error for a value that the text's encoding could not take.
 [[noreturn]] void Refuse(const TIniText& ini, std::string_view section, std::string_view key,
                          std::string_view value) {
-  if (const auto refused = FindUnstorable(value, ini.Encoding()))
-    throw TMenuTextError(section, key, refused->Char, ini.Encoding());
-  throw TMenuTextError(section, key, ini.Encoding());
+  const std::optional<TRefusedChar> refused = FindUnstorable(value, ini.Encoding());
+  throw TMenuTextError(section, key, refused ? std::optional(refused->Char) : std::nullopt,
+                       ini.Encoding());
 }
 
 // One key's value from the text into the record; entry n's defaults (0 for
@@ -124,23 +124,13 @@ void WriteIniFile(const TMenuModel& model, TIniText& ini) {
 TMenuWriteError::TMenuWriteError(const TPath& file)
     : TError(Concat({PathToText(file), " に書き込めません"})) {}
 
-TMenuTextError::TMenuTextError(std::string_view section, std::string_view key, char32_t c,
-                               TTextEncoding encoding)
-    : TError([&] {
-        std::string character;
-        AppendUtf8(character, c);
-        return Concat({"[", section, "] ", key, " の文字「", character, "」(", CodePointName(c),
-                       ") は ", EncodingName(encoding), " のメニュー ファイルに書き込めません"});
-      }()) {}
-
 TMenuTextError::TMenuTextError(std::string_view section, std::string_view key,
-                               TTextEncoding encoding)
-    : TError(Concat({"[", section, "] ", key, " を書き込むと ", EncodingName(encoding),
-                     " のメニュー ファイルが UTF-8 として読まれます"})) {}
+                               std::optional<char32_t> c, TTextEncoding encoding)
+    : TError(Concat({"[", section, "] ", key})), char_(c), encoding_(encoding) {}
 
 void WriteIniFile(const TMenuModel& model, const TIniFile& ini) {
-  TIniText text;
-  if (!ini.LoadForSave(text)) throw TMenuWriteError(ini.FileName());
-  WriteIniFile(model, text);
-  if (!ini.Save(text)) throw TMenuWriteError(ini.FileName());
+  std::optional<TIniText> text = ini.LoadForSave();
+  if (!text) throw TMenuWriteError(ini.FileName());
+  WriteIniFile(model, *text);
+  if (!ini.Save(*text)) throw TMenuWriteError(ini.FileName());
 }

@@ -5,11 +5,12 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "base/error.h"
-#include "base/textcodec.h"
+#include "base/fileencoding.h"
 #include "core/inifile.h"
 #include "base/path.h"
 
@@ -158,15 +159,25 @@ public:
   explicit TMenuWriteError(const TPath& file);
 };
 
-// A value holds a character that the menu file's encoding cannot hold: the
-// editor refuses such texts, so this guards only what reached the model
-// another way. Names the section, the key and the character.
+// A value that the menu file's encoding cannot take: it holds a character
+// that the encoding cannot hold, or its Shift-JIS bytes would leave the whole
+// file reading as UTF-8. The editor refuses such texts, so this guards only
+// what reached the model another way. Its text names the value as the
+// messages do, "[B2] Hint"; it tells the character and the encoding, and the
+// launcher words the message from them.
 class TMenuTextError : public TError {
 public:
-  TMenuTextError(std::string_view section, std::string_view key, char32_t c,
+  // c is the character the encoding cannot hold, none for a value whose
+  // Shift-JIS bytes would leave the whole file reading as UTF-8.
+  TMenuTextError(std::string_view section, std::string_view key, std::optional<char32_t> c,
                  TTextEncoding encoding);
-  // A value whose Shift-JIS bytes would leave the whole file reading as UTF-8.
-  TMenuTextError(std::string_view section, std::string_view key, TTextEncoding encoding);
+
+  std::optional<char32_t> Char() const noexcept { return char_; }
+  TTextEncoding Encoding() const noexcept { return encoding_; }
+
+private:
+  std::optional<char32_t> char_;
+  TTextEncoding encoding_;
 };
 
 // The save: starts from the file as it is now, applies every key write and

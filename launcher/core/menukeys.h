@@ -12,7 +12,7 @@
 #include <string_view>
 #include <type_traits>
 
-#include "base/textcodec.h"
+#include "base/fileencoding.h"
 
 struct TCommand;
 struct TMenuModel;

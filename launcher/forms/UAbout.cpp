@@ -4,6 +4,7 @@
 #include "forms/UMain.h"
 #include "core/dlgpictures.h"
 #include "toolkit/bitmapbytes.h"
+#include "base/fileencoding.h"
 #include "base/fileio.h"
 #include "base/path.h"
 

@@ -3,6 +3,7 @@
 #include "forms/UMain.h"
 
 #include "forms/menufont.h"
+#include "forms/unstorable.h"
 
 TMenuModel TForm1::Model() const {
   TMenuModel model;
@@ -46,5 +47,10 @@ void TForm1::ReadIniFile() {
 }
 
 void TForm1::WriteIniFile() {
-  ::WriteIniFile(Model(), *IniFile);
+  try {
+    ::WriteIniFile(Model(), *IniFile);
+  } catch (const TMenuTextError& error) {
+    // The core tells what it could not write; the error box shows the words.
+    throw TError(MenuTextErrorMessage(error));
+  }
 }

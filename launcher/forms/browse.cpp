@@ -1,7 +1,7 @@
 #include "forms/browse.h"
 
+#include "forms/unstorable.h"
 #include "core/paths.h"
-#include "core/unstorable.h"
 #include "toolkit/application.h"
 #include "toolkit/messagebox.h"
 #include "toolkit/text.h"

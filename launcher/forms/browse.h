@@ -2,7 +2,7 @@
 #pragma once
 
 #include "base/path.h"
-#include "base/textcodec.h"
+#include "base/fileencoding.h"
 #include "toolkit/dialogs.h"
 
 #include <windows.h>

@@ -3,7 +3,7 @@
 // and keeps the encoding and its mark, hostile bytes read without a fault and
 // are never lost, and the limits count what the encoding's program counts.
 #include "base/bytetext.h"
-#include "core/inifile.h"
+#include "core/initext.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "core/inifile.h"
+#include "core/initext.h"
 
 #include <gtest/gtest.h>
 

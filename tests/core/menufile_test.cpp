@@ -413,8 +413,9 @@ TEST(MenuFile, SaveRefusesWhatTheEncodingCannotHold) {
     WriteIniFile(model, ini);
     FAIL() << "no error";
   } catch (const TMenuTextError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "[B2] Hint の文字「✓」(U+2713) は Shift-JIS のメニュー ファイルに書き込めません");
+    EXPECT_EQ(std::string(error.what()), "[B2] Hint");
+    EXPECT_EQ(error.Char(), U'✓');
+    EXPECT_EQ(error.Encoding(), TTextEncoding::ShiftJis);
   }
   EXPECT_NE(ini.Bytes().find("Caption=one\r\n"), std::string::npos);
   EXPECT_EQ(ini.Bytes().find("Caption=three\r\n"), std::string::npos);
@@ -434,8 +435,9 @@ TEST(MenuFile, SaveRefusesToLeaveShiftJisReadingAsUtf8) {
     WriteIniFile(model, ini);
     FAIL() << "no error";
   } catch (const TMenuTextError& error) {
-    EXPECT_EQ(std::string(error.what()),
-              "[Form] Image を書き込むと Shift-JIS のメニュー ファイルが UTF-8 として読まれます");
+    EXPECT_EQ(std::string(error.what()), "[Form] Image");
+    EXPECT_EQ(error.Char(), std::nullopt) << "no character, the whole file";
+    EXPECT_EQ(error.Encoding(), TTextEncoding::ShiftJis);
   }
   EXPECT_EQ(Load(ini.Bytes()).Title, "ﾃｽ");
 }

@@ -4,7 +4,7 @@
 // of menu files to it.
 //
 //   menu_values FILE SECTION KEY [SECTION KEY ...]
-#include "core/inifile.h"
+#include "core/initext.h"
 
 #include <cstdio>
 #include <fstream>

@@ -36,7 +36,7 @@ TEST_F(FontSize, ReadAndSavedUnchanged) {
       EXPECT_EQ(Launcher().Font().Height(), c.height);
       Launcher().WriteIniFile();
       launcher_.reset();
-      EXPECT_EQ(TIniFile(MenuFile()).ReadString("Form", "FontSize", "<missing>"), c.saved);
+      EXPECT_EQ(TIniFile(MenuFile()).Load().ReadString("Form", "FontSize", "<missing>"), c.saved);
     }
   }
 }

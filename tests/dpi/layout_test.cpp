@@ -3,7 +3,7 @@
 // edited and saved there is the same file as one saved at 96 DPI.
 #include "dpi_session.h"
 
-#include "core/inifile.h"
+#include "core/initext.h"
 #include "core/menudata.h"
 
 #include "forms/DeBtn.h"

@@ -4,6 +4,7 @@
 #include "dialogs.h"
 #include "e2e_fixture.h"
 
+#include "base/fileencoding.h"
 #include "base/textcodec.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 // (code page 932 under the Japanese locale the tests run with), UTF-16 LE
 // files through the wide ones. Our engine deals in UTF-8; the platform's
 // answers are converted to UTF-8 before they are compared.
-#include "core/inifile.h"
+#include "core/initext.h"
 
 #include <windows.h>
 

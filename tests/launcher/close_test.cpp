@@ -61,7 +61,7 @@ TEST_P(SaveAtClose, WritesOnlyAnExistingWritableFileWithEditingOn) {
     EXPECT_EQ(after, before);
     return;
   }
-  const TIniFile saved(MenuFile());
+  const TIniText saved = TIniFile(MenuFile()).Load();
   EXPECT_EQ(saved.ReadString("Form", "Title", ""), "保存の試験");
   EXPECT_EQ(saved.ReadString("Form", "Width", ""), "449");
   EXPECT_EQ(saved.ReadString("B1", "Caption", ""), "一番");
@@ -138,7 +138,30 @@ TEST_F(Closing, FailedSaveShowsTheErrorAndKeepsTheWindowOpenUntilItSucceeds) {
   }
   EXPECT_FALSE(none.shown);
   EXPECT_FALSE(IsWindowVisible(Window()));
-  EXPECT_EQ(TIniFile(MenuFile()).ReadString("B1", "Top", ""), "24");
+  EXPECT_EQ(TIniFile(MenuFile()).Load().ReadString("B1", "Top", ""), "24");
+}
+
+// A value that the file's encoding cannot hold reaches the save only past
+// the editors; the error box then says which, in the launcher's words, and
+// the window stays open.
+TEST_F(Closing, RefusedValueShowsWhichAndKeepsTheWindowOpen) {
+  WriteMenu({"[Form]", "Title=書けない 文字"});
+  OpenShown();
+  TMenuModel menu = Launcher().Model();
+  menu.Commands[2].Hint = "OK ✓";
+  Launcher().ApplyModel(menu);
+
+  TBoxSeen box;
+  {
+    const TBoxAnswer answer(box, IDOK);
+    SendMessageW(Window(), WM_CLOSE, 0, 0);
+  }
+  ASSERT_TRUE(box.shown);
+  EXPECT_EQ(
+      box.text,
+      Widen("[B2] Hint の文字「✓」(U+2713) は Shift-JIS のメニュー ファイルに書き込めません."));
+  EXPECT_EQ(box.caption, Widen("書けない 文字"));
+  EXPECT_TRUE(IsWindowVisible(Window())) << "the window closed although the save failed";
 }
 
 TEST_F(Closing, SaveConditionIsTestedAtCloseNotAtStart) {
@@ -147,7 +170,7 @@ TEST_F(Closing, SaveConditionIsTestedAtCloseNotAtStart) {
   Open();
   SetReadOnly(MenuFile(), false);
   Launcher().Close();
-  EXPECT_EQ(TIniFile(MenuFile()).ReadString("B2", "Left", ""), "24");
+  EXPECT_EQ(TIniFile(MenuFile()).Load().ReadString("B2", "Left", ""), "24");
 }
 
 TEST_F(Closing, AnotherCloseAfterTheSaveWritesNothingMore) {
@@ -171,7 +194,7 @@ TEST_F(Closing, FirstArgumentNamesTheMenuFileInTheProgramFolder) {
   EXPECT_EQ(ShownText(Window()), "二番目");
   EXPECT_EQ(Launcher().MenuFile()->FileName(), Folder() / L"sub" / L"menu2.dat");
   Launcher().Close();
-  EXPECT_EQ(TIniFile(Folder() / L"sub" / L"menu2.dat").ReadString("B1", "Left", ""), "24");
+  EXPECT_EQ(TIniFile(Folder() / L"sub" / L"menu2.dat").Load().ReadString("B1", "Left", ""), "24");
   EXPECT_FALSE(fs::exists(MenuFile())) << "the program's own menu file was created";
 }
 
@@ -180,7 +203,7 @@ TEST_F(Closing, ExitMenuItemCloses) {
   OpenShown();
   Launcher().Exit1.Click();
   EXPECT_FALSE(IsWindowVisible(Window()));
-  EXPECT_EQ(TIniFile(MenuFile()).ReadString("Form", "Height", ""), "297");
+  EXPECT_EQ(TIniFile(MenuFile()).Load().ReadString("Form", "Height", ""), "297");
 }
 
 TEST_F(Closing, StartInAFolderThatCannotBeEnteredShowsTheErrorAndBuildsNothing) {

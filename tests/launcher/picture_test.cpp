@@ -27,7 +27,7 @@ HICON WindowIcon(HWND window) {
 }
 
 std::string SavedValue(const fs::path& file, const char* key) {
-  return TIniFile(file).ReadString("Form", key, "<missing>");
+  return TIniFile(file).Load().ReadString("Form", key, "<missing>");
 }
 
 TEST_F(Picture, ProgramRelativePathIsReadFromTheProgramFolder) {

@@ -34,7 +34,7 @@ testing::AssertionResult Near(COLORREF seen, COLORREF wanted, int tolerance = 3)
 }
 
 std::string SavedValue(const fs::path& file, const char* key) {
-  return TIniFile(file).ReadString("Form", key, "<missing>");
+  return TIniFile(file).Load().ReadString("Form", key, "<missing>");
 }
 
 void CopyPicture(const wchar_t* name, const fs::path& folder) {

@@ -12,6 +12,18 @@
 #include "fuzzsupport.h"
 #include "core/inifile.h"
 
+namespace {
+
+// One key written through the file as the save writes it: the file read
+// afresh, the key written, the file replaced.
+bool WriteThroughFile(const TIniFile& ini, const std::string& section, const std::string& key,
+                      const std::string& value) {
+  std::optional<TIniText> text = ini.LoadForSave();
+  return text && text->WriteString(section, key, value) && ini.Save(*text);
+}
+
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   FuzzedDataProvider input(data, size);
   const int steps = input.ConsumeIntegralInRange(1, 6);
@@ -37,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (step.write) {
       const std::string before = text.Bytes();
       const bool written = text.WriteString(step.section, step.key, step.value);
-      Require(ini.WriteString(step.section, step.key, step.value) == written,
+      Require(WriteThroughFile(ini, step.section, step.key, step.value) == written,
               "a write through the file and in memory went differently");
       Require(store->Bytes() == text.Bytes(), "writes through the file and in memory differ");
       Require(text.Encoding() == DetectEncoding(text.Bytes()),
@@ -46,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const std::string value = text.ReadString(step.section, step.key, "\x01");
     Require(value.size() <= kIniValueLimit, "a value longer than the limit");
-    Require(value == ini.ReadString(step.section, step.key, "\x01"),
+    Require(value == ini.Load().ReadString(step.section, step.key, "\x01"),
             "reads through the file and in memory differ");
     Require(value == TIniText(text.Bytes()).ReadString(step.section, step.key, "\x01"),
             "a read differs after a fresh parse");

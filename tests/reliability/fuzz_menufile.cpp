@@ -39,8 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const TMenuTextError& error) {
     // The file's own values are all the file can hold; only a Shift-JIS file
     // whose other characters all look like UTF-8 may refuse a write.
-    Require(std::string_view(error.what()).ends_with("UTF-8 として読まれます") &&
-                text.Encoding() == TTextEncoding::ShiftJis,
+    Require(!error.Char() && text.Encoding() == TTextEncoding::ShiftJis,
             "the save refused a value of the file's own");
   }
   Require(LostLine(file, text.Bytes()).empty(), "the save lost a line it does not write");

@@ -5,8 +5,9 @@
 #include <string>
 #include <string_view>
 
+#include "base/fileencoding.h"
 #include "base/textcodec.h"
-#include "core/inifile.h"
+#include "core/initext.h"
 #include "fuzzsupport.h"
 
 namespace {

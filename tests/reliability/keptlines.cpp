@@ -5,6 +5,7 @@
 #include <optional>
 #include <set>
 
+#include "base/fileencoding.h"
 #include "base/textcodec.h"
 
 std::vector<TRawLine> SplitRawLines(std::string_view bytes) {

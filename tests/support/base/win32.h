@@ -7,6 +7,7 @@
 
 #include <windows.h>
 
+#include "base/fileencoding.h"
 #include "base/textcodec.h"
 
 #include <filesystem>

@@ -1,6 +1,10 @@
-#include "core/unstorable.h"
+// The launcher's words for a text that the menu file's encoding cannot hold:
+// the editor's refusal and the save's error.
+#include "forms/unstorable.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -38,6 +42,33 @@ TEST(UnstorableMessage, AnUnpairedSurrogateFitsNoUtf8File) {
   const std::string lone = "a\xED\xA0\x80";
   EXPECT_TRUE(UnstorableMessage("x", lone, TTextEncoding::Utf8).has_value());
   EXPECT_FALSE(UnstorableMessage("x", lone, TTextEncoding::Utf16Le).has_value());
+}
+
+TEST(UnstorableMessage, CodePointNames) {
+  const std::pair<char32_t, const char*> cases[] = {{U'A', "U+0041"},     {0xE9, "U+00E9"},
+                                                    {0x2713, "U+2713"},   {0xFFFD, "U+FFFD"},
+                                                    {0x1F600, "U+1F600"}, {0x10FFFF, "U+10FFFF"}};
+  for (const auto& [c, name] : cases)
+    EXPECT_EQ(CodePointName(c), name);
+}
+
+// The save's error names the section, the key, the character and the file's
+// encoding, or says the file would read as UTF-8.
+TEST(MenuTextErrorMessage, NamesTheValueAndTheEncoding) {
+  const struct {
+    TMenuTextError Error;
+    const char* Message;
+  } cases[] = {
+      {{"B2", "Hint", U'✓', TTextEncoding::ShiftJis},
+       "[B2] Hint の文字「✓」(U+2713) は Shift-JIS のメニュー ファイルに書き込めません"},
+      {{"Form", "Title", 0xD800, TTextEncoding::Utf8Bom},
+       "[Form] Title の文字「\xED\xA0\x80」(U+D800) は UTF-8 (BOM 付き) のメニュー ファイルに"
+       "書き込めません"},
+      {{"Form", "Image", std::nullopt, TTextEncoding::ShiftJis},
+       "[Form] Image を書き込むと Shift-JIS のメニュー ファイルが UTF-8 として読まれます"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(MenuTextErrorMessage(c.Error), c.Message);
 }
 
 } // namespace
