@@ -179,13 +179,6 @@ void AppendUtf8(std::string& text, char32_t c) {
   }
 }
 
-std::size_t Utf16Length(std::string_view text) {
-  std::size_t units = 0;
-  for (std::size_t pos = 0; pos < text.size();)
-    units += NextChar(text, pos) >= 0x10000 ? 2 : 1;
-  return units;
-}
-
 std::string Utf16LeToUtf8(std::string_view bytes) {
   std::string text;
   text.reserve(bytes.size());

@@ -49,10 +49,6 @@ std::string ValidUtf8(std::string_view bytes);
 char32_t NextChar(std::string_view text, std::size_t& pos);
 void AppendUtf8(std::string& text, char32_t c);
 
-// UTF-16 units a Windows program counts for the UTF-8 text: 2 for a character
-// beyond U+FFFF, 1 for any other.
-std::size_t Utf16Length(std::string_view text);
-
 // UTF-16 LE bytes (no byte-order mark, an even number) as UTF-8 and back,
 // losing nothing: unpaired surrogates keep their three-byte form, NUL units
 // become NUL bytes.

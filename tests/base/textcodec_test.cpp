@@ -38,7 +38,6 @@ TEST(Utf16, ConvertsEveryCharacterAndKeepsUnpairedSurrogates) {
       bytes += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
     EXPECT_EQ(Utf16LeToUtf8(bytes), c.Utf8) << c.Name;
     EXPECT_EQ(Utf8ToUtf16Le(c.Utf8), bytes) << c.Name;
-    EXPECT_EQ(Utf16Length(c.Utf8), c.Units.size()) << c.Name;
   }
 }
 

@@ -58,7 +58,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     NextChar(bytes, pos);
     Require(pos > at && pos <= bytes.size(), "NextChar did not move on within the text");
   }
-  Require(Utf16Length(bytes) == Utf8ToUtf16(bytes).size(), "UTF-16 lengths differ");
 
   // The lossless pairs: UTF-16 LE bytes through UTF-8, UTF-16 units through
   // UTF-8, unpaired surrogates and NULs included.
