@@ -10,6 +10,7 @@
 #include <string>
 
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 namespace {
 

@@ -16,6 +16,7 @@
 #include <unistd.h>
 
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 namespace {
 

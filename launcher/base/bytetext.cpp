@@ -1,7 +1,5 @@
 #include "base/bytetext.h"
 
-#include "base/textcodec.h"
-
 std::string_view TrimLeadingBlanks(std::string_view text) {
   std::size_t begin = 0;
   while (begin < text.size() && IsBlank(text[begin]))

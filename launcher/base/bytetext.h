@@ -1,6 +1,6 @@
 // Byte-level rules for texts whose structure is ASCII (UTF-8 texts, and the
-// INI engine's lines in every encoding): ASCII alone, blanks, ASCII-only case
-// folding and joining texts.
+// INI engine's lines in every encoding): ASCII alone, Shift-JIS's lead bytes,
+// blanks, ASCII-only case folding and joining texts.
 #pragma once
 
 #include <initializer_list>
@@ -13,6 +13,13 @@ constexpr bool IsAscii(std::string_view text) {
   for (const char c : text)
     if (static_cast<unsigned char>(c) >= 0x80) return false;
   return true;
+}
+
+// The first byte of a double-byte character: $81-$9F and $E0-$FC. Its second
+// byte may be any byte, "[", "]", "\" and ASCII letters included.
+constexpr bool IsCp932LeadByte(char c) {
+  const auto b = static_cast<unsigned char>(c);
+  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
 // A blank is a space or a tab.

@@ -4,10 +4,11 @@
 // (cp932map_table.cpp). textcodec.cpp builds every conversion on these.
 #pragma once
 
-#include <cstdint>
-#include <string_view>
+#include "base/utf16.h"
 
-#include "base/textcodec.h"
+#include <cstdint>
+#include <string>
+#include <string_view>
 
 // No place in the table.
 inline constexpr std::uint16_t kNoCp932 = 0xFFFF;

@@ -5,16 +5,14 @@
 // bytes tell their encoding is fileencoding's.
 #pragma once
 
+#include "base/bytetext.h"
+#include "base/utf16.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
-
-// A UTF-16 code unit: wchar_t where it has 16 bits (Windows), else char16_t.
-using TUtf16Unit = std::conditional_t<sizeof(wchar_t) == 2, wchar_t, char16_t>;
-using TUtf16String = std::basic_string<TUtf16Unit>;
-using TUtf16View = std::basic_string_view<TUtf16Unit>;
 
 // The replacement character that stands for bytes that are no character of
 // their encoding. It is shown, never stored in their place: a value that still
@@ -56,13 +54,6 @@ std::string Utf16LeToUtf8(std::string_view bytes);
 std::string Utf8ToUtf16Le(std::string_view text);
 
 // ---- Code page 932
-
-// The first byte of a double-byte character: $81-$9F and $E0-$FC. Its second
-// byte may be any byte, "[", "]", "\" and ASCII letters included.
-constexpr bool IsCp932LeadByte(char c) {
-  const auto b = static_cast<unsigned char>(c);
-  return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
-}
 
 // UTF-8 of Shift-JIS bytes by Windows' table for code page 932: the
 // characters Windows shows for them. Never fails: a byte pair that the table

@@ -1,4 +1,5 @@
 #include "forms/UMain.h"
+#include "core/menufile.h"
 
 #include "core/closing.h"
 #include "core/ioerror.h"

@@ -11,6 +11,7 @@
 #include "core/inifile.h"
 #include "core/launch.h"
 #include "core/menudata.h"
+#include "core/menufile.h"
 #include "toolkit/toolkit.h"
 #include "base/path.h"
 

@@ -1,6 +1,7 @@
 // The launcher window's menu model: gathered from the window, applied to it,
 // and between the two the load and the save of the menu data core.
 #include "forms/UMain.h"
+#include "core/menufile.h"
 
 #include "forms/menufont.h"
 #include "forms/unstorable.h"

@@ -1,4 +1,5 @@
 #include "forms/unstorable.h"
+#include "core/menufile.h"
 
 #include "base/bytetext.h"
 

@@ -10,6 +10,7 @@
 
 #include "base/fileencoding.h"
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 // "U+00E9" for é: how a message names a character.
 std::string CodePointName(char32_t c);

@@ -66,10 +66,8 @@ void TControl::MakeOwnWindow() {
   const RECT place = ScaleBounds(bounds.left, bounds.top, bounds.right - bounds.left,
                                  bounds.bottom - bounds.top, Dpi());
   const HWND parent = Parent()->Window();
-  if (params.ownClass)
-    CreateOwnClassWindow(params.className, Caption(), style, params.exStyle, parent, place, id_);
-  else
-    CreateSystemWindow(params.className, Caption(), style, params.exStyle, parent, place, id_);
+  CreateBoundWindow(params.className, params.ownClass, Caption(), style, params.exStyle, parent,
+                    place, id_);
   TakeStackPlace();
   ApplyFont();
   CreateWnd();

@@ -118,8 +118,8 @@ void TForm::MakeOwnWindow() {
                          pending_.exStyle, dpi_);
   OffsetRect(&outer, ScaleToDpi(pending_.left, dpi_) - outer.left,
              ScaleToDpi(pending_.top, dpi_) - outer.top);
-  CreateOwnClassWindow(Widen(Name()).c_str(), Caption(), pending_.style, pending_.exStyle, owner,
-                       outer, 0);
+  CreateBoundWindow(Widen(Name()).c_str(), true, Caption(), pending_.style, pending_.exStyle, owner,
+                    outer, 0);
   // A per-monitor aware window may open on a monitor of another DPI.
   if (const int dpi = WindowDpi(Window()); dpi != dpi_) {
     dpi_ = dpi;

@@ -119,29 +119,18 @@ void TWindow::Unbind() noexcept {
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
 }
 
-HWND TWindow::CreateOwnClassWindow(const wchar_t* className, std::string_view caption, DWORD style,
-                                   DWORD exStyle, HWND parent, const RECT& place, INT_PTR id) {
-  subclassed_ = false;
-  RegisterOwnClass(className);
+HWND TWindow::CreateBoundWindow(const wchar_t* className, bool ownClass, std::string_view caption,
+                                DWORD style, DWORD exStyle, HWND parent, const RECT& place,
+                                INT_PTR id) {
+  subclassed_ = !ownClass;
+  if (ownClass) RegisterOwnClass(className);
   const std::wstring text = Widen(caption);
-  const HWND window =
-      CreateWindowExW(exStyle, className, text.c_str(), style, place.left, place.top,
-                      place.right - place.left, place.bottom - place.top, parent,
-                      reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), this);
+  const HWND window = CreateWindowExW(exStyle, className, text.c_str(), style, place.left,
+                                      place.top, place.right - place.left, place.bottom - place.top,
+                                      parent, reinterpret_cast<HMENU>(id),
+                                      GetModuleHandleW(nullptr), ownClass ? this : nullptr);
   if (!window) ThrowLastError("CreateWindowEx " + (name_.empty() ? Narrow(className) : name_));
-  return window;
-}
-
-HWND TWindow::CreateSystemWindow(const wchar_t* className, std::string_view caption, DWORD style,
-                                 DWORD exStyle, HWND parent, const RECT& place, INT_PTR id) {
-  subclassed_ = true;
-  const std::wstring text = Widen(caption);
-  const HWND window =
-      CreateWindowExW(exStyle, className, text.c_str(), style, place.left, place.top,
-                      place.right - place.left, place.bottom - place.top, parent,
-                      reinterpret_cast<HMENU>(id), GetModuleHandleW(nullptr), nullptr);
-  if (!window) ThrowLastError("CreateWindowEx " + name_);
-  Bind(window);
+  if (subclassed_) Bind(window);
   return window;
 }
 

@@ -102,13 +102,12 @@ protected:
   std::vector<TWindow*>& Siblings() noexcept { return parent_->children_; }
   void SetName(std::string name) { name_ = std::move(name); }
 
-  // The window made from a class of the toolkit's own (registered once),
-  // drawn by the object; the object is bound to it as it is made.
-  HWND CreateOwnClassWindow(const wchar_t* className, std::string_view caption, DWORD style,
-                            DWORD exStyle, HWND parent, const RECT& place, INT_PTR id);
-  // A system control's window, subclassed and bound to the object.
-  HWND CreateSystemWindow(const wchar_t* className, std::string_view caption, DWORD style,
-                          DWORD exStyle, HWND parent, const RECT& place, INT_PTR id);
+  // The object's window: of a class of the toolkit's own (ownClass:
+  // registered once, drawn by the object, which is bound to it as it is
+  // made), or a system control's, subclassed and bound once made. Throws when
+  // the system refuses it.
+  HWND CreateBoundWindow(const wchar_t* className, bool ownClass, std::string_view caption,
+                         DWORD style, DWORD exStyle, HWND parent, const RECT& place, INT_PTR id);
 
   // Every message of the window. Overrides handle theirs and pass the rest
   // to TWindow::WndProc, which reflects notifications to the child controls

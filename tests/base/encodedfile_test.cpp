@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 namespace {
 

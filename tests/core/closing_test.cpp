@@ -1,5 +1,6 @@
 // The save at close: when it runs, and that its failure reaches the caller.
 #include "core/closing.h"
+#include "core/menufile.h"
 
 #include <gtest/gtest.h>
 

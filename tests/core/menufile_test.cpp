@@ -1,4 +1,5 @@
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 #include "base/bytetext.h"
 

@@ -1,6 +1,7 @@
 // The window design dialog over a real launcher window, both created in the
 // test, the dialog driven from inside its modal loop and the choosers' loops.
 #include "form_readers.h"
+#include "core/menufile.h"
 #include "launcher_fixture.h"
 #include "toolkit_helpers.h"
 

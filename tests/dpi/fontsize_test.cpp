@@ -1,6 +1,7 @@
 // The buttons' font size survives a read and a save at any screen DPI: points
 // convert at the design's 96 pixels per inch.
 #include "dpi_session.h"
+#include "core/menufile.h"
 
 #include "core/inifile.h"
 #include "launcher_fixture.h"

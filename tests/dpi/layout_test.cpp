@@ -5,6 +5,7 @@
 
 #include "core/initext.h"
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 #include "forms/DeBtn.h"
 #include "forms/Deform.h"

@@ -1,6 +1,7 @@
 // The launcher's words for a text that the menu file's encoding cannot hold:
 // the editor's refusal and the save's error.
 #include "forms/unstorable.h"
+#include "core/menufile.h"
 
 #include <gtest/gtest.h>
 

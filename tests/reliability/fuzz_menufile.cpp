@@ -10,6 +10,7 @@
 #include "fuzzsupport.h"
 #include "keptlines.h"
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 namespace {
 

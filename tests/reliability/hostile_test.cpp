@@ -2,6 +2,7 @@
 // and the values the reading rules give, and a save afterwards keeps every line
 // that it does not write, byte for byte.
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 #include <gtest/gtest.h>
 

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "child.h"
+#include "core/menufile.h"
 #include "base/fileio.h"
 #include "leftovers.h"
 #include "savermodels.h"

@@ -2,6 +2,7 @@
 // its folder, and the lines another program put in the file since the load.
 #include "core/closing.h"
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 #include <gtest/gtest.h>
 

@@ -3,6 +3,7 @@
 // leaves the file as it was and no temporary file behind, and the next save
 // succeeds once the cause is gone.
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 #include <gtest/gtest.h>
 

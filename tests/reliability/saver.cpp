@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "savermodels.h"
+#include "core/menufile.h"
 
 namespace {
 

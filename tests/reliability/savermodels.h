@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/menudata.h"
+#include "core/menufile.h"
 
 // The two models that the saver saves in turn (which = 0 or 1).
 inline TMenuModel SaverModel(int which) {

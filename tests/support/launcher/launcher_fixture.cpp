@@ -1,4 +1,5 @@
 #include "launcher_fixture.h"
+#include "core/menufile.h"
 
 #include "core/inifile.h"
 #include "forms/DeBtn.h"
