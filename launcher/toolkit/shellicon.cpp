@@ -10,11 +10,10 @@ using TGetFileInfo = DWORD_PTR(WINAPI*)(LPCWSTR, DWORD, SHFILEINFOW*, UINT, UINT
 
 // Asks the shell about the target; for a missing one about its type alone.
 // False when it knows nothing, or when shell32 cannot be had.
-bool AskShell(const TPath& target, UINT flags, SHFILEINFOW& info) noexcept {
+bool AskShell(const TPath& target, bool exists, UINT flags, SHFILEINFOW& info) noexcept {
   try {
     const auto getInfo = SystemFunction<TGetFileInfo>(L"shell32.dll", "SHGetFileInfoW");
-    if (GetFileAttributesW(target.c_str()) == INVALID_FILE_ATTRIBUTES)
-      flags |= SHGFI_USEFILEATTRIBUTES;
+    if (!exists) flags |= SHGFI_USEFILEATTRIBUTES;
     return getInfo(target.c_str(), FILE_ATTRIBUTE_NORMAL, &info, sizeof info, flags) != 0;
   } catch (const std::exception&) {
     return false;
@@ -29,22 +28,29 @@ TIconHandle Extract(const wchar_t* file, int index, int size) {
   return TIconHandle(icon);
 }
 
+bool Exists(const TPath& target) noexcept {
+  return GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES;
+}
+
 } // namespace
 
 TIconHandle ShellIconSized(const TPath& target, int size) {
   if (target.empty()) return nullptr;
   // A program or an icon file shows its own first icon, as the shell shows
   // it; a document the icon its type names.
-  if (GetFileAttributesW(target.c_str()) != INVALID_FILE_ATTRIBUTES)
+  const bool exists = Exists(target);
+  if (exists)
     if (TIconHandle own = Extract(target.c_str(), 0, size)) return own;
   SHFILEINFOW info{};
-  if (!AskShell(target, SHGFI_ICONLOCATION, info) || info.szDisplayName[0] == L'\0') return nullptr;
+  if (!AskShell(target, exists, SHGFI_ICONLOCATION, info) || info.szDisplayName[0] == L'\0')
+    return nullptr;
   return Extract(info.szDisplayName, info.iIcon, size);
 }
 
 TIconHandle ShellIcon(const TPath& target) {
   if (TIconHandle icon = ShellIconSized(target, GetSystemMetrics(SM_CXICON))) return icon;
   SHFILEINFOW info{};
-  if (target.empty() || !AskShell(target, SHGFI_ICON | SHGFI_LARGEICON, info)) return nullptr;
+  if (target.empty() || !AskShell(target, Exists(target), SHGFI_ICON | SHGFI_LARGEICON, info))
+    return nullptr;
   return TIconHandle(info.hIcon);
 }
